@@ -1,0 +1,67 @@
+// Typed errors of the core. Every reader, writer and file operation reports failure with one of
+// these; the windows turn them into a message and leave the model as it was.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace vh {
+
+// Base of every error the core raises. `file` is the path as the game folder spells it (relative
+// to the game folder where the caller knows it); `line` is 1-based, 0 when no line applies.
+class CoreError : public std::runtime_error {
+public:
+    CoreError(const std::string& what, std::string file, int line = 0)
+        : std::runtime_error(what), file_(std::move(file)), line_(line) {}
+    const std::string& file() const { return file_; }
+    int line() const { return line_; }
+
+private:
+    std::string file_;
+    int line_;
+};
+
+// A file or folder that should exist does not, or cannot be opened for reading.
+class FileNotFound : public CoreError {
+public:
+    explicit FileNotFound(std::string file)
+        : CoreError("file not found: " + file, std::move(file)) {}
+};
+
+// A file could not be read after it was opened.
+class FileUnreadable : public CoreError {
+public:
+    explicit FileUnreadable(std::string file)
+        : CoreError("file cannot be read: " + file, std::move(file)) {}
+};
+
+// A file could not be written, replaced or deleted. The old file, if any, is whole.
+class FileNotWritable : public CoreError {
+public:
+    explicit FileNotWritable(std::string file, const std::string& reason = {})
+        : CoreError("file cannot be written: " + file + (reason.empty() ? "" : " (" + reason + ")"),
+                    std::move(file)) {}
+};
+
+// The contents of a file do not follow its format.
+class FormatError : public CoreError {
+public:
+    FormatError(const std::string& what, std::string file, int line)
+        : CoreError(what, std::move(file), line) {}
+};
+
+// A value goes past a bound that a screen or a file format fixes.
+class BoundExceeded : public CoreError {
+public:
+    explicit BoundExceeded(const std::string& what, std::string file = {}, int line = 0)
+        : CoreError(what, std::move(file), line) {}
+};
+
+// A text that the file format cannot carry (it would be lost or misread on reading back).
+class TextRefused : public CoreError {
+public:
+    explicit TextRefused(const std::string& what, std::string file = {})
+        : CoreError(what, std::move(file)) {}
+};
+
+}  // namespace vh

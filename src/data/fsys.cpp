@@ -1,0 +1,275 @@
+#include "data/fsys.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "data/errors.h"
+#include "data/text.h"
+
+namespace vh::fsys {
+namespace fs = std::filesystem;
+namespace {
+
+struct SplitPath {
+    bool absolute = false;
+    std::vector<std::string_view> components;
+};
+
+SplitPath split(std::string_view path) {
+    SplitPath out;
+    out.absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || path[i] == '/' || path[i] == '\\') {
+            if (i > start) {
+                out.components.push_back(path.substr(start, i - start));
+            }
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+bool entryExists(const fs::path& p) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(p, ec));
+}
+
+// The entry of the folder whose name folds equal to the component: exact first, then the first
+// in listing order.
+std::optional<fs::path> matchComponent(const fs::path& folder, std::string_view component) {
+    const fs::path exact = folder / text::toUtf8(component);
+    if (entryExists(exact)) {
+        return exact;
+    }
+    std::optional<std::string> best;
+    std::optional<fs::path> bestPath;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto name = text::fromUtf8(it->path().filename().string());
+        if (!name || !text::equalFolded(*name, component)) {
+            continue;
+        }
+        if (!best || listOrderLess(*name, *best)) {
+            best = name;
+            bestPath = it->path();
+        }
+    }
+    return bestPath;
+}
+
+std::optional<fs::path> resolveParts(const SplitPath& parts, std::size_t count) {
+    fs::path current = parts.absolute ? fs::path("/") : fs::path(".");
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto next = matchComponent(current, parts.components[i]);
+        if (!next) {
+            return std::nullopt;
+        }
+        current = *next;
+    }
+    return current;
+}
+
+bool isFile(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_regular_file(p, ec);
+}
+
+bool isFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A new file beside the target that no one else uses: created with O_EXCL under a fresh name.
+int createTemporary(const fs::path& folder, const std::string& targetName, fs::path& tempPath) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = folder / ("." + targetName + ".tmp" + std::to_string(::getpid()) + "-" +
+                             std::to_string(counter++));
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+std::optional<fs::path> resolve(std::string_view path) {
+    const SplitPath parts = split(path);
+    return resolveParts(parts, parts.components.size());
+}
+
+bool fileExists(std::string_view path) {
+    const auto p = resolve(path);
+    return p && isFile(*p);
+}
+
+bool folderExists(std::string_view path) {
+    const auto p = resolve(path);
+    return p && isFolder(*p);
+}
+
+std::string readFile(std::string_view path) {
+    const auto p = resolve(path);
+    if (!p || !isFile(*p)) {
+        throw FileNotFound(std::string(path));
+    }
+    std::ifstream in(*p, std::ios::binary);
+    if (!in) {
+        throw FileNotFound(std::string(path));
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        throw FileUnreadable(std::string(path));
+    }
+    return bytes;
+}
+
+void replaceFile(std::string_view path, std::string_view bytes) {
+    const SplitPath parts = split(path);
+    if (parts.components.empty()) {
+        throw FileNotWritable(std::string(path), "no file name");
+    }
+    const auto folder = resolveParts(parts, parts.components.size() - 1);
+    if (!folder || !isFolder(*folder)) {
+        throw FileNotWritable(std::string(path), "folder not found");
+    }
+    const std::string_view name = parts.components.back();
+    const fs::path target = matchComponent(*folder, name).value_or(*folder / text::toUtf8(name));
+    if (entryExists(target) && !isFile(target)) {
+        throw FileNotWritable(std::string(path), "not a file");
+    }
+
+    fs::path temp;
+    const int fd = createTemporary(*folder, target.filename().string(), temp);
+    if (fd < 0) {
+        throw FileNotWritable(std::string(path), std::strerror(errno));
+    }
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+    }
+    const bool written = writeAll(fd, bytes);
+    const int writeErrno = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+        const std::string reason = std::strerror(!written ? writeErrno : errno);
+        ::unlink(temp.c_str());
+        throw FileNotWritable(std::string(path), reason);
+    }
+}
+
+void removeFile(std::string_view path) {
+    const auto p = resolve(path);
+    if (!p || !isFile(*p)) {
+        throw FileNotFound(std::string(path));
+    }
+    if (::unlink(p->c_str()) != 0) {
+        throw FileNotWritable(std::string(path), std::strerror(errno));
+    }
+}
+
+std::vector<std::string> list(std::string_view folder, std::string_view pattern, Entries entries) {
+    const auto dir = resolve(folder);
+    if (!dir || !isFolder(*dir)) {
+        throw FileNotFound(std::string(folder));
+    }
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const bool wanted = isFile(it->path()) ||
+                            (entries == Entries::FilesAndFolders && isFolder(it->path()));
+        if (!wanted) {
+            continue;
+        }
+        auto name = text::fromUtf8(it->path().filename().string());
+        if (name && matchesPattern(pattern, *name)) {
+            names.push_back(std::move(*name));
+        }
+    }
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return listOrderLess(a, b); });
+    return names;
+}
+
+bool listOrderLess(std::string_view a, std::string_view b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto fa = text::upperByte(static_cast<unsigned char>(a[i]));
+        const auto fb = text::upperByte(static_cast<unsigned char>(b[i]));
+        if (fa != fb) {
+            return fa < fb;
+        }
+    }
+    if (a.size() != b.size()) {
+        return a.size() < b.size();
+    }
+    return a < b;  // equal when folded: byte by byte
+}
+
+bool matchesPattern(std::string_view pattern, std::string_view name) {
+    // Greedy match with one back-track point: the last "*" seen.
+    std::size_t p = 0;
+    std::size_t n = 0;
+    std::size_t starP = std::string_view::npos;
+    std::size_t starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == '?' ||
+                    text::upperByte(static_cast<unsigned char>(pattern[p])) ==
+                        text::upperByte(static_cast<unsigned char>(name[n])))) {
+            ++p;
+            ++n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') {
+        ++p;
+    }
+    return p == pattern.size();
+}
+
+std::optional<std::string> fromNative(const fs::path& folder) {
+    auto s = text::fromUtf8(folder.string());
+    if (s) {
+        while (s->size() > 1 && (s->back() == '/' || s->back() == '\\')) {
+            s->pop_back();
+        }
+    }
+    return s;
+}
+
+}  // namespace vh::fsys

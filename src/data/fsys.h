@@ -1,0 +1,51 @@
+// Every path of the editor goes through here. A path is Windows-1252 text as the model spells it,
+// with "\" or "/" between its components ("…/game\ScenShell\Data\MapList.dat"); a leading "/"
+// makes it absolute. Each component is matched exactly first and then without regard to letter
+// case, so "ScenShell\Data\" finds "scenshell/data/". Names on disk are UTF-8; names that
+// Windows-1252 cannot hold are invisible to the editor.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vh::fsys {
+
+// The entry on disk that the path names, or nothing when some component has no match.
+// Where two entries of a folder fold equal, an exact match wins, else the first in listing order.
+std::optional<std::filesystem::path> resolve(std::string_view path);
+
+bool fileExists(std::string_view path);
+bool folderExists(std::string_view path);
+
+// The whole file. Throws FileNotFound (also for a folder) or FileUnreadable.
+std::string readFile(std::string_view path);
+
+// Replaces the file with the bytes, or creates it: the bytes go to a temporary file in the same
+// folder, every write and the close are checked, and a rename puts it over the target. A target
+// that exists in another letter case is replaced under its own name. On any failure the temporary
+// file is removed, the old file stays whole and FileNotWritable is thrown. The folder must exist.
+void replaceFile(std::string_view path, std::string_view bytes);
+
+// Deletes the file. Throws FileNotFound when there is none, FileNotWritable when it stays.
+void removeFile(std::string_view path);
+
+enum class Entries { Files, FilesAndFolders };
+
+// The names (Windows-1252) in the folder that match the pattern ("*" any run, "?" any one
+// character, letter case ignored), in listing order. Throws FileNotFound when the folder is missing.
+std::vector<std::string> list(std::string_view folder, std::string_view pattern, Entries entries);
+
+// The one listing order on every machine: names compared with letter case folded, then byte by byte.
+bool listOrderLess(std::string_view a, std::string_view b);
+
+// "*" and "?" against a name, letter case ignored.
+bool matchesPattern(std::string_view pattern, std::string_view name);
+
+// The path of the folder as a model path: Windows-1252, without a trailing separator. Nothing
+// when a component cannot be held in Windows-1252.
+std::optional<std::string> fromNative(const std::filesystem::path& folder);
+
+}  // namespace vh::fsys

@@ -1,0 +1,62 @@
+// The interface texts: every text the editor shows or writes that is not part of a window's
+// design. Spaces at the ends are part of the texts; lines joined from them rely on it.
+#pragma once
+
+#include <string_view>
+
+namespace vh {
+
+inline constexpr std::string_view gStrLoadingText = "Loading Text:";
+inline constexpr std::string_view gStrSuspect = "Suspect";
+inline constexpr std::string_view gStrHostage = "Hostage";
+inline constexpr std::string_view gStrNone = "None";
+inline constexpr std::string_view gStrArrest = "Arrest";
+inline constexpr std::string_view gStrNeutralize = "Neutralize";
+inline constexpr std::string_view gStrRescue = "Rescue";
+inline constexpr std::string_view gStrArrestEvac = "Arrest and evacuate ";
+inline constexpr std::string_view gStrKnownSuspects = " known suspects";
+inline constexpr std::string_view gStrRescueEvac = "Rescue and evacuate ";
+inline constexpr std::string_view gStrKnownHostages = " known hostages";
+inline constexpr std::string_view gStrEditMode = "-- Edit Mode --";
+inline constexpr std::string_view gStrDuplicateChars =
+    "Duplicate characters detected. Please check the character name list and remove duplicates.";
+inline constexpr std::string_view gStrHealth = "HEALTH";
+inline constexpr std::string_view gStrGuard = "Guard";
+inline constexpr std::string_view gStrStay = "Stay";
+inline constexpr std::string_view gStrWander = "Wander";
+inline constexpr std::string_view gStrFlee = "Flee";
+inline constexpr std::string_view gStrHunt = "Hunt";
+inline constexpr std::string_view gStrAttack = "Attack";
+inline constexpr std::string_view gStrNoDrawGun = "Don't Draw Gun";
+inline constexpr std::string_view gStrNewScenPrompt = "Enter New Scenario Name:";
+inline constexpr std::string_view gStrScenExists =
+    "A scenario already exists with that name. Please select another name.";
+inline constexpr std::string_view gStrScenNameEmpty =
+    "You must have at least one character in the name to create a scenario.";
+inline constexpr std::string_view gStrCreateMode = "-- Create Mode --";
+inline constexpr std::string_view gStrCustomScenario = "Custom Scenario";
+inline constexpr std::string_view gStrPriGun = "Pri.Gun";
+inline constexpr std::string_view gStrPriAmmo = "Primary Ammo %";
+inline constexpr std::string_view gStrSecGun = "Sec.Gun";
+inline constexpr std::string_view gStrSecAmmo = "Second Ammo %";
+inline constexpr std::string_view gStrStartBehavior = "Starting Behavior";
+inline constexpr std::string_view gStrSuccessful = "SUCCESSFUL";
+inline constexpr std::string_view gStrFailed = "FAILED";
+inline constexpr std::string_view gStrNewCampPrompt = "Enter New Campaign Name:";
+inline constexpr std::string_view gStrCampExists =
+    "A campaign already exists with that name. Please select another name.";
+inline constexpr std::string_view gStrCampNameEmpty =
+    "You must have at least one character in the name to create a campaign.";
+inline constexpr std::string_view gStrIllegalName =
+    "Illegal characters or no valid characters found in file name. Please restrict the file name "
+    "to letters, numbers and spaces.";
+inline constexpr std::string_view gStrNeedScenario =
+    "You must have at least one Scenario to create a Campaign.";
+inline constexpr std::string_view gStrPrimary = "Primary";
+inline constexpr std::string_view gStrCivilian = "Civilian";
+inline constexpr std::string_view gStrCampSuccess = "Campaign--Success";
+inline constexpr std::string_view gStrCampFailure = "Campaign--Failure";
+inline constexpr std::string_view gStrSaveSession =
+    "You have not saved your current session. Do you wish to save now?";
+
+}  // namespace vh

@@ -1,0 +1,35 @@
+// Start-up: one copy per game folder, the model and its folders, then the main window.
+#include <QApplication>
+#include <QMessageBox>
+
+#include "data/fsys.h"
+#include "data/model.h"
+#include "scenario/frm_kmv.h"
+#include "scenario/single_copy.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const auto lock = vh::takeSingleCopyLock(programDir);
+    if (!lock) {
+        return 0;  // another copy runs from this folder
+    }
+
+    const auto folder = vh::fsys::fromNative(programDir.toStdString());
+    if (!folder) {
+        QMessageBox::critical(nullptr, QStringLiteral("Vornhold Scenario Editor"),
+                              QStringLiteral("The editor cannot run from a folder whose path holds "
+                                             "characters outside Windows-1252:\n") +
+                                  programDir);
+        return 1;
+    }
+    vh::Model model;
+    model.setFolders(*folder);
+    model.startUp();
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    auto* main = new vh::FrmKMV(model);
+    QObject::connect(main, &QObject::destroyed, &app, &QApplication::quit);
+    main->show();
+    return QApplication::exec();
+}

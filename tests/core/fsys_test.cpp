@@ -1,0 +1,138 @@
+#include "data/fsys.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "data/errors.h"
+#include "support/temp_folder.h"
+
+namespace vh::fsys {
+namespace {
+
+using vh::testing::TempFolder;
+
+class FsysTest : public ::testing::Test {
+protected:
+    TempFolder game;
+    std::string at(std::string_view relative) const { return game.str() + "\\" + std::string(relative); }
+};
+
+TEST_F(FsysTest, ResolvesEachComponentWithoutRegardToCase) {
+    game.write("scenshell/DATA/MapList.dat", "maps\r\n");
+    game.write("scenshell/Scn_EDIT_button1.bmp", "bmp");
+    EXPECT_EQ(readFile(at("ScenShell\\Data\\maplist.dat")), "maps\r\n");
+    EXPECT_EQ(readFile(at("ScenShell/data/MAPLIST.DAT")), "maps\r\n");
+    EXPECT_TRUE(fileExists(at("ScenShell\\Scn_edit_button1.bmp")));
+    EXPECT_TRUE(folderExists(at("SCENSHELL\\data\\")));
+    EXPECT_FALSE(fileExists(at("ScenShell\\Data")));  // a folder is no file
+    EXPECT_FALSE(folderExists(at("ScenShell\\Missing")));
+    EXPECT_THROW(readFile(at("ScenShell\\Data\\nothing.dat")), FileNotFound);
+    EXPECT_THROW(readFile(at("ScenShell\\Data")), FileNotFound);
+}
+
+TEST_F(FsysTest, ExactMatchWinsThenFirstInListingOrder) {
+    game.write("dir/abc.txt", "lower");
+    game.write("dir/ABC.txt", "upper");
+    EXPECT_EQ(readFile(at("dir\\abc.txt")), "lower");
+    EXPECT_EQ(readFile(at("dir\\ABC.txt")), "upper");
+    EXPECT_EQ(readFile(at("dir\\Abc.txt")), "upper");  // "ABC.txt" sorts before "abc.txt"
+}
+
+TEST_F(FsysTest, ReplaceKeepsTheLetterCaseOnDisk) {
+    game.write("Scenarios/abc.kmv", "old");
+    replaceFile(at("SCENARIOS\\ABC.kmv"), "new\r\n");
+    EXPECT_EQ(game.read("Scenarios/abc.kmv"), "new\r\n");
+    EXPECT_EQ(list(at("scenarios"), "*", Entries::FilesAndFolders),
+              (std::vector<std::string>{"abc.kmv"}));
+}
+
+TEST_F(FsysTest, ReplaceCreatesANewFileInAnExistingFolderOnly) {
+    game.mkdir("Scenarios");
+    replaceFile(at("scenarios\\New.kmv"), "x");
+    EXPECT_EQ(game.read("Scenarios/New.kmv"), "x");
+    EXPECT_THROW(replaceFile(at("Campaigns\\c.dat"), "x"), FileNotWritable);
+    EXPECT_FALSE(game.exists("Campaigns"));
+}
+
+TEST_F(FsysTest, ReplaceOverAFolderFailsAndLeavesNoTemporaryFile) {
+    game.mkdir("Scenarios/taken.kmv");
+    EXPECT_THROW(replaceFile(at("Scenarios\\taken.kmv"), "x"), FileNotWritable);
+    EXPECT_EQ(list(at("Scenarios"), "*", Entries::FilesAndFolders),
+              (std::vector<std::string>{"taken.kmv"}));
+}
+
+// A write that fails half-way (the file size limit is hit) leaves the old file whole and no
+// temporary file behind. Runs in a child process so that the limit does not touch the tests.
+TEST_F(FsysTest, ReplaceThatFailsHalfWayLeavesTheOldFileWhole) {
+    const std::string old = "the old scenario\r\n";
+    game.write("Scenarios/a.kmv", old);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            replaceFile(at("Scenarios\\a.kmv"), std::string(100000, 'x'));
+        } catch (const FileNotWritable&) {
+            ::_exit(0);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed write was not reported";
+    EXPECT_EQ(game.read("Scenarios/a.kmv"), old);
+    EXPECT_EQ(list(at("Scenarios"), "*", Entries::FilesAndFolders),
+              (std::vector<std::string>{"a.kmv"}));
+}
+
+TEST_F(FsysTest, RemoveFindsTheFileInAnyCase) {
+    game.write("Campaigns/Raid.dat", "x");
+    removeFile(at("campaigns\\RAID.DAT"));
+    EXPECT_FALSE(game.exists("Campaigns/Raid.dat"));
+    EXPECT_THROW(removeFile(at("campaigns\\RAID.DAT")), FileNotFound);
+}
+
+TEST_F(FsysTest, ListsByPatternInTheFixedOrder) {
+    for (const char* name : {"b.kmv", "A.kmv", "a.kmv", "_x.kmv", "Z.txt", "c.KMV", "ab.kmv"}) {
+        game.write(std::string("s/") + name, "");
+    }
+    game.mkdir("s/folder.kmv");
+    EXPECT_EQ(list(at("s"), "*.kmv", Entries::Files),
+              (std::vector<std::string>{"A.kmv", "a.kmv", "ab.kmv", "b.kmv", "c.KMV", "_x.kmv"}));
+    EXPECT_EQ(list(at("S"), "?.KMV", Entries::FilesAndFolders),
+              (std::vector<std::string>{"A.kmv", "a.kmv", "b.kmv", "c.KMV"}));
+    EXPECT_EQ(list(at("s"), "f*", Entries::FilesAndFolders),
+              (std::vector<std::string>{"folder.kmv"}));
+    EXPECT_EQ(list(at("s"), "f*", Entries::Files), (std::vector<std::string>{}));
+    EXPECT_THROW(list(at("missing"), "*", Entries::Files), FileNotFound);
+}
+
+TEST_F(FsysTest, NamesTravelAsWindows1252) {
+    game.write("s/caf\xC3\xA9.kmv", "");  // UTF-8 on disk
+    game.write("s/\xE4\xB8\xAD.kmv", "");  // a name Windows-1252 cannot hold
+    EXPECT_EQ(list(at("s"), "*", Entries::Files), (std::vector<std::string>{"caf\xE9.kmv"}));
+    EXPECT_TRUE(fileExists(at("s\\CAF\xC9.KMV")));
+}
+
+TEST(FsysPattern, StarsAndQuestionMarks) {
+    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+        {"*", "", true},           {"*", "anything", true},   {"*.kmv", "a.kmv", true},
+        {"*.kmv", "a.kmvx", false}, {"*.kmv", "A.KMV", true}, {"a?c", "abc", true},
+        {"a?c", "ac", false},      {"*_*.bmp", "x_y.bmp", true}, {"*_*.bmp", "xy.bmp", false},
+        {"a*b*c", "aXbYbZc", true}, {"a*b*c", "aXbYbZ", false}, {"", "", true},
+        {"", "a", false},
+    };
+    for (const auto& [pattern, name, match] : cases) {
+        EXPECT_EQ(matchesPattern(pattern, name), match) << pattern << " / " << name;
+    }
+}
+
+}  // namespace
+}  // namespace vh::fsys

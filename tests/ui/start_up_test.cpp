@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "data/model.h"
+#include "scenario/frm_kmv.h"
+#include "scenario/single_copy.h"
+
+namespace vh {
+namespace {
+
+TEST(SingleCopy, OneLockPerGameFolder) {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    auto held = takeSingleCopyLock(first.path());
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(takeSingleCopyLock(first.path()), nullptr);
+    EXPECT_EQ(takeSingleCopyLock(first.path() + QStringLiteral("/.")), nullptr)
+        << "one folder spelled two ways is one folder";
+    EXPECT_NE(takeSingleCopyLock(second.path()), nullptr);
+    held.reset();
+    EXPECT_NE(takeSingleCopyLock(first.path()), nullptr) << "a released lock can be taken again";
+}
+
+// Starts the editor copied into a folder; waits until it runs.
+bool startCopy(QProcess& process, const QString& folder) {
+    const QString exe = folder + QStringLiteral("/vornhold-editor");
+    QFile::copy(QStringLiteral(VORNHOLD_EDITOR_EXE), exe);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(exe, {});
+    return process.waitForStarted(10000);
+}
+
+TEST(SingleCopy, ASecondCopyFromTheSameFolderExitsAtOnce) {
+    QTemporaryDir game;
+    QTemporaryDir other;
+    QProcess first;
+    ASSERT_TRUE(startCopy(first, game.path()));
+    // The first copy runs until it is killed; wait until it holds its lock.
+    for (int i = 0; i < 200 && takeSingleCopyLock(game.path()) != nullptr; ++i) {
+        QThread::msleep(50);
+    }
+    QProcess second;
+    second.setProgram(game.path() + QStringLiteral("/vornhold-editor"));
+    second.setProcessEnvironment(first.processEnvironment());
+    second.start();
+    EXPECT_TRUE(second.waitForFinished(30000)) << "the second copy did not exit";
+    EXPECT_EQ(second.exitCode(), 0);
+
+    QProcess elsewhere;
+    ASSERT_TRUE(startCopy(elsewhere, other.path()));
+    EXPECT_FALSE(elsewhere.waitForFinished(1000)) << "a copy in another folder must run";
+    for (QProcess* p : {&first, &elsewhere}) {
+        EXPECT_EQ(p->state(), QProcess::Running);
+        p->kill();
+        p->waitForFinished();
+    }
+}
+
+TEST(MainWindow, OpensAt800By600WithItsTitle) {
+    Model model;
+    auto* window = new FrmKMV(model);
+    window->show();
+    EXPECT_EQ(window->size(), QSize(800, 600));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vornhold Scenario Editor"));
+    window->close();
+}
+
+}  // namespace
+}  // namespace vh
