@@ -10,34 +10,34 @@ namespace vh {
 // Base of every error the core raises. `file` is the path as the game folder spells it (relative
 // to the game folder where the caller knows it); `line` is 1-based, 0 when no line applies.
 class CoreError : public std::runtime_error {
-public:
+  public:
     CoreError(const std::string& what, std::string file, int line = 0)
         : std::runtime_error(what), file_(std::move(file)), line_(line) {}
     const std::string& file() const { return file_; }
     int line() const { return line_; }
 
-private:
+  private:
     std::string file_;
     int line_;
 };
 
 // A file or folder that should exist does not, or cannot be opened for reading.
 class FileNotFound : public CoreError {
-public:
+  public:
     explicit FileNotFound(std::string file)
         : CoreError("file not found: " + file, std::move(file)) {}
 };
 
 // A file could not be read after it was opened.
 class FileUnreadable : public CoreError {
-public:
+  public:
     explicit FileUnreadable(std::string file)
         : CoreError("file cannot be read: " + file, std::move(file)) {}
 };
 
 // A file could not be written, replaced or deleted. The old file, if any, is whole.
 class FileNotWritable : public CoreError {
-public:
+  public:
     explicit FileNotWritable(std::string file, const std::string& reason = {})
         : CoreError("file cannot be written: " + file + (reason.empty() ? "" : " (" + reason + ")"),
                     std::move(file)) {}
@@ -45,21 +45,21 @@ public:
 
 // The contents of a file do not follow its format.
 class FormatError : public CoreError {
-public:
+  public:
     FormatError(const std::string& what, std::string file, int line)
         : CoreError(what, std::move(file), line) {}
 };
 
 // A value goes past a bound that a screen or a file format fixes.
 class BoundExceeded : public CoreError {
-public:
+  public:
     explicit BoundExceeded(const std::string& what, std::string file = {}, int line = 0)
         : CoreError(what, std::move(file), line) {}
 };
 
 // A text that the file format cannot carry (it would be lost or misread on reading back).
 class TextRefused : public CoreError {
-public:
+  public:
     explicit TextRefused(const std::string& what, std::string file = {})
         : CoreError(what, std::move(file)) {}
 };

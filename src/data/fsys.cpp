@@ -203,8 +203,8 @@ std::vector<std::string> list(std::string_view folder, std::string_view pattern,
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const bool wanted = isFile(it->path()) ||
-                            (entries == Entries::FilesAndFolders && isFolder(it->path()));
+        const bool wanted =
+            isFile(it->path()) || (entries == Entries::FilesAndFolders && isFolder(it->path()));
         if (!wanted) {
             continue;
         }

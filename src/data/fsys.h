@@ -35,10 +35,12 @@ void removeFile(std::string_view path);
 enum class Entries { Files, FilesAndFolders };
 
 // The names (Windows-1252) in the folder that match the pattern ("*" any run, "?" any one
-// character, letter case ignored), in listing order. Throws FileNotFound when the folder is missing.
+// character, letter case ignored), in listing order. Throws FileNotFound when the folder is
+// missing.
 std::vector<std::string> list(std::string_view folder, std::string_view pattern, Entries entries);
 
-// The one listing order on every machine: names compared with letter case folded, then byte by byte.
+// The one listing order on every machine: names compared with letter case folded, then byte by
+// byte.
 bool listOrderLess(std::string_view a, std::string_view b);
 
 // "*" and "?" against a name, letter case ignored.

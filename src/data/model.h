@@ -74,7 +74,7 @@ inline constexpr std::size_t kClearedSlots = 50;   // slots whose start lists Ca
 inline constexpr std::size_t kAmmoSteps = 20;      // "5", "10", ... "100"
 
 class Model {
-public:
+  public:
     Model();
 
     // --- Character slots and rows
@@ -163,7 +163,7 @@ public:
     // A load of a map's cell groups starts from an empty table.
     void clearCellGroups() { gCellGroups.clear(); }
 
-private:
+  private:
     void clearNamesAndStartLists();
 };
 

@@ -10,7 +10,7 @@ namespace vh {
 
 template <class T>
 class Table {
-public:
+  public:
     Table() = default;
     explicit Table(std::size_t count) : items_(count) {}
 
@@ -32,7 +32,7 @@ public:
     auto end() const { return items_.end(); }
     const std::vector<T>& items() const { return items_; }
 
-private:
+  private:
     std::vector<T> items_;
 };
 

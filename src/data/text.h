@@ -35,7 +35,7 @@ bool equalFolded(std::string_view a, std::string_view b);
 // the file ends the last line too (a final line end gives no extra empty line). A CR that is not
 // followed by LF stays in the line.
 class LineReader {
-public:
+  public:
     explicit LineReader(std::string_view bytes) : rest_(bytes) {}
 
     // The next line without its line end, or nothing at the end of the file.
@@ -44,7 +44,7 @@ public:
     // 1-based number of the line that next() returned last; 0 before the first.
     int lineNumber() const { return lineNumber_; }
 
-private:
+  private:
     std::string_view rest_;
     std::size_t pos_ = 0;
     int lineNumber_ = 0;
@@ -52,12 +52,12 @@ private:
 
 // Builds a whole text file: every line, the last one included, ends in CR LF.
 class FileText {
-public:
+  public:
     FileText& line(std::string_view text = {});
     const std::string& bytes() const& { return bytes_; }
     std::string bytes() && { return std::move(bytes_); }
 
-private:
+  private:
     std::string bytes_;
 };
 

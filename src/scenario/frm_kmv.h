@@ -9,10 +9,10 @@ class Model;
 
 class FrmKMV : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit FrmKMV(Model& model);
 
-private:
+  private:
     Model& model_;
 };
 

@@ -16,9 +16,11 @@ namespace {
 using vh::testing::TempFolder;
 
 class FsysTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder game;
-    std::string at(std::string_view relative) const { return game.str() + "\\" + std::string(relative); }
+    std::string at(std::string_view relative) const {
+        return game.str() + "\\" + std::string(relative);
+    }
 };
 
 TEST_F(FsysTest, ResolvesEachComponentWithoutRegardToCase) {
@@ -115,7 +117,7 @@ TEST_F(FsysTest, ListsByPatternInTheFixedOrder) {
 }
 
 TEST_F(FsysTest, NamesTravelAsWindows1252) {
-    game.write("s/caf\xC3\xA9.kmv", "");  // UTF-8 on disk
+    game.write("s/caf\xC3\xA9.kmv", "");   // UTF-8 on disk
     game.write("s/\xE4\xB8\xAD.kmv", "");  // a name Windows-1252 cannot hold
     EXPECT_EQ(list(at("s"), "*", Entries::Files), (std::vector<std::string>{"caf\xE9.kmv"}));
     EXPECT_TRUE(fileExists(at("s\\CAF\xC9.KMV")));
@@ -123,10 +125,18 @@ TEST_F(FsysTest, NamesTravelAsWindows1252) {
 
 TEST(FsysPattern, StarsAndQuestionMarks) {
     const std::vector<std::tuple<std::string, std::string, bool>> cases = {
-        {"*", "", true},           {"*", "anything", true},   {"*.kmv", "a.kmv", true},
-        {"*.kmv", "a.kmvx", false}, {"*.kmv", "A.KMV", true}, {"a?c", "abc", true},
-        {"a?c", "ac", false},      {"*_*.bmp", "x_y.bmp", true}, {"*_*.bmp", "xy.bmp", false},
-        {"a*b*c", "aXbYbZc", true}, {"a*b*c", "aXbYbZ", false}, {"", "", true},
+        {"*", "", true},
+        {"*", "anything", true},
+        {"*.kmv", "a.kmv", true},
+        {"*.kmv", "a.kmvx", false},
+        {"*.kmv", "A.KMV", true},
+        {"a?c", "abc", true},
+        {"a?c", "ac", false},
+        {"*_*.bmp", "x_y.bmp", true},
+        {"*_*.bmp", "xy.bmp", false},
+        {"a*b*c", "aXbYbZc", true},
+        {"a*b*c", "aXbYbZ", false},
+        {"", "", true},
         {"", "a", false},
     };
     for (const auto& [pattern, name, match] : cases) {

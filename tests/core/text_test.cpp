@@ -29,7 +29,7 @@ TEST(Windows1252, KnownCodePoints) {
 TEST(Windows1252, CharactersOutsideAreRefused) {
     EXPECT_FALSE(fromUnicode(U'\u0100').has_value());
     EXPECT_FALSE(fromUnicode(U'\u4E2D').has_value());
-    EXPECT_FALSE(fromUtf8("\xE4\xB8\xAD").has_value());    // a CJK character
+    EXPECT_FALSE(fromUtf8("\xE4\xB8\xAD").has_value());      // a CJK character
     EXPECT_FALSE(fromUtf8("\xF0\x9F\x98\x80").has_value());  // an emoji
     EXPECT_FALSE(fromUtf8("\xC3").has_value());              // cut off
     EXPECT_FALSE(fromUtf8("\xC0\x80").has_value());          // overlong

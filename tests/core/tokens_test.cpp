@@ -29,15 +29,16 @@ void runCases(std::string (*tokenizer)(std::string&), const std::vector<TokenCas
 }
 
 TEST(sGetToken, TakesWordsAndRepeatsTheLastOne) {
-    runCases(sGetToken, {
-                            {"a b", {{"a", "b"}, {"b", "b"}, {"b", "b"}}},
-                            {"a   b", {{"a", "b"}}},
-                            {" a", {{"", "a"}, {"a", "a"}}},
-                            {"a ", {{"a", ""}, {"", ""}}},
-                            {"", {{"", ""}}},
-                            {"k1 k2  rest of   it  ", {{"k1", "k2  rest of   it"}, {"k2", "rest of   it"}}},
-                            {"a\tb c", {{"a\tb", "c"}}},  // a TAB separates nothing by itself
-                        });
+    runCases(sGetToken,
+             {
+                 {"a b", {{"a", "b"}, {"b", "b"}, {"b", "b"}}},
+                 {"a   b", {{"a", "b"}}},
+                 {" a", {{"", "a"}, {"a", "a"}}},
+                 {"a ", {{"a", ""}, {"", ""}}},
+                 {"", {{"", ""}}},
+                 {"k1 k2  rest of   it  ", {{"k1", "k2  rest of   it"}, {"k2", "rest of   it"}}},
+                 {"a\tb c", {{"a\tb", "c"}}},  // a TAB separates nothing by itself
+             });
 }
 
 TEST(sGetCellToken, EndsTheListWithKillSub) {
@@ -67,9 +68,8 @@ TEST(sGetCellToken, CellListLoop) {
 
 TEST(LineRules, CommentLine) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"{", true},        {"x{y", true},   {"a // b", true}, {"//", true},
-        {"a / b", false},   {"}", false},    {"", false},      {"plain words", false},
-        {"http://x", true},
+        {"{", true},  {"x{y", true}, {"a // b", true},       {"//", true},       {"a / b", false},
+        {"}", false}, {"", false},   {"plain words", false}, {"http://x", true},
     };
     for (const auto& [line, comment] : cases) {
         EXPECT_EQ(CommentLine(line), comment) << line;

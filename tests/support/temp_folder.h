@@ -13,7 +13,7 @@
 namespace vh::testing {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string templ = (std::filesystem::temp_directory_path() / "vh-test-XXXXXX").string();
         if (::mkdtemp(templ.data()) == nullptr) {
@@ -53,16 +53,16 @@ public:
         return std::filesystem::exists(root_ / std::filesystem::path(std::string(relative)));
     }
 
-private:
+  private:
     std::filesystem::path root_;
 };
 
 // The folders of a game, spelled on disk in other letter cases than the editor spells them, so
 // every test exercises the case-insensitive lookup.
 inline void makeGameFolders(const TempFolder& game) {
-    for (const char* folder : {"scenshell/DATA/campaigns", "scenshell/missions", "scenshell/ENTITIES",
-                               "scenshell/chars", "scenshell/Ce", "scenshell/estab", "SCENARIOS",
-                               "campaigns", "missions"}) {
+    for (const char* folder :
+         {"scenshell/DATA/campaigns", "scenshell/missions", "scenshell/ENTITIES", "scenshell/chars",
+          "scenshell/Ce", "scenshell/estab", "SCENARIOS", "campaigns", "missions"}) {
         game.mkdir(folder);
     }
 }

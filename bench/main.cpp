@@ -1,0 +1,67 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+#include "ratio.h"
+
+namespace vh::bench {
+namespace {
+
+struct Ratio {
+    std::string name;
+    std::string measured;
+    std::string floor;
+};
+
+std::vector<Ratio>& ratios() {
+    static std::vector<Ratio> all;
+    return all;
+}
+
+// Google Benchmark's console table, keeping each run's time per iteration by name.
+class RecordingReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+void registerRatio(const std::string& name, const std::string& measured, const std::string& floor) {
+    ratios().push_back({name, measured, floor});
+}
+
+std::string fullSizeGameFolder() {
+    const char* folder = std::getenv("VORNHOLD_BENCH_GAME");
+    return folder ? folder : "";
+}
+
+}  // namespace vh::bench
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    vh::bench::RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    for (const auto& r : vh::bench::ratios()) {
+        const auto m = reporter.times.find(r.measured);
+        const auto f = reporter.times.find(r.floor);
+        if (m != reporter.times.end() && f != reporter.times.end() && f->second > 0) {
+            std::printf("ratio %s %.2f\n", r.name.c_str(), m->second / f->second);
+        }
+    }
+    return 0;
+}
