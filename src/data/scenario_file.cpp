@@ -36,6 +36,21 @@ void refuseWords(MissionTextRefused::Which which, std::string_view text,
     }
 }
 
+// An entry line: each field preceded by a TAB.
+std::string entryLine(std::initializer_list<std::string_view> fields) {
+    std::size_t size = 0;
+    for (const std::string_view field : fields) {
+        size += 1 + field.size();
+    }
+    std::string line;
+    line.reserve(size);
+    for (const std::string_view field : fields) {
+        line += '\t';
+        line += field;
+    }
+    return line;
+}
+
 // The number form of the flags: a space (a "-" for a negative number), the digits, a space.
 void appendNumberForm(std::string& out, long long number) {
     out += number < 0 ? '-' : ' ';
@@ -45,14 +60,23 @@ void appendNumberForm(std::string& out, long long number) {
 
 // One field of a character line and its TAB: every comma and every CR LF becomes a TAB.
 void appendField(std::string& out, std::string_view value) {
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        const char c = value[i];
-        if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') {
-            out += '\t';
-            ++i;
-        } else {
-            out += c == ',' ? '\t' : c;
+    const std::size_t start = out.size();
+    out.append(value);
+    bool cr = false;
+    for (std::size_t i = start; i < out.size(); ++i) {
+        if (out[i] == ',') {
+            out[i] = '\t';
         }
+        cr = cr || out[i] == '\r';
+    }
+    if (cr) {
+        std::size_t kept = start;
+        for (std::size_t i = start; i < out.size(); ++i) {
+            const bool crlf = out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n';
+            out[kept++] = crlf ? '\t' : out[i];
+            i += crlf ? 1 : 0;
+        }
+        out.resize(kept);
     }
     out += '\t';
 }
@@ -94,21 +118,16 @@ void writeStartSet(text::FileText& out, std::string_view header, const Model& mo
                    const std::vector<std::string>& names) {
     out.line(header).line("{");
     const std::size_t listed = listedGroups(model);
-    std::string line;
     for (const std::string& name : names) {
         for (std::size_t g = 1; g <= listed; ++g) {
             if (model.gCellGroups[g].Name == name) {
-                line.assign("\t").append(model.gCellGroups[g].GroupLine);
-                out.line(line);
+                out.line(entryLine({model.gCellGroups[g].GroupLine}));
             }
         }
     }
     if (names.empty()) {
-        line.assign("\t");
-        if (!model.gCellGroups.empty()) {
-            line.append(model.gCellGroups[1].GroupLine);
-        }
-        out.line(line);
+        out.line(entryLine(
+            {model.gCellGroups.empty() ? std::string_view() : model.gCellGroups[1].GroupLine}));
     }
     out.line("}");
 }
@@ -116,12 +135,10 @@ void writeStartSet(text::FileText& out, std::string_view header, const Model& mo
 void writeObjectiveLines(text::FileText& out, const Model& model, std::string_view objective,
                          std::string_view verb) {
     const std::size_t last = std::min(kClearedSlots, model.gSlots.count());
-    std::string line;
     for (std::size_t s = 1; s <= last; ++s) {
         const CharacterSlot& slot = model.gSlots[s];
         if (slot.inUse() && slot.Objective == objective) {
-            line.assign("\t").append(slot.Key).append("\t").append(verb).append("\t1");
-            out.line(line);
+            out.line(entryLine({slot.Key, verb, "1"}));
         }
     }
 }
@@ -129,8 +146,7 @@ void writeObjectiveLines(text::FileText& out, const Model& model, std::string_vi
 void writeCountLine(text::FileText& out, std::string_view target, std::string_view verb,
                     int count) {
     if (count != 0) {
-        out.line("\t" + std::string(target) + "\t" + std::string(verb) + "\t" +
-                 std::to_string(count));
+        out.line(entryLine({target, verb, std::to_string(count)}));
     }
 }
 
@@ -145,14 +161,14 @@ std::string buildFile(const Model& model, const MissionTexts& texts, SaveEffects
     text::FileText out;
     out.line("Mission_Info")
         .line("{")
-        .line("\tMapName\t" + texts.MapName)
-        .line("\tShortName\tn")
+        .line(entryLine({"MapName", texts.MapName}))
+        .line(entryLine({"ShortName", "n"}))
         .line()
-        .line("\t[FullDesc]")
-        .line("\t" + missionTextLine(texts.FullDesc))
-        .line("\t[End]")
+        .line(entryLine({"[FullDesc]"}))
+        .line(entryLine({missionTextLine(texts.FullDesc)}))
+        .line(entryLine({"[End]"}))
         .line()
-        .line("\tLoadingText\t" + missionTextLine(texts.LoadingText))
+        .line(entryLine({"LoadingText", missionTextLine(texts.LoadingText)}))
         .line("}");
 
     out.line("Objectives").line("{");
@@ -169,7 +185,6 @@ std::string buildFile(const Model& model, const MissionTexts& texts, SaveEffects
 
     out.line("Characters").line("{");
     const std::size_t last = std::min(kWrittenSlots, model.gSlots.count());
-    std::string line;
     for (std::size_t s = 1; s <= last; ++s) {
         if (!model.gSlots[s].inUse()) {
             continue;
@@ -179,8 +194,7 @@ std::string buildFile(const Model& model, const MissionTexts& texts, SaveEffects
                                 " characters");
         }
         std::string charLine = sBuildCharLine(model, s);
-        line.assign("\t").append(charLine);
-        out.line(line);
+        out.line(entryLine({charLine}));
         effects.charLines.emplace_back(s, std::move(charLine));
     }
     out.line("}");

@@ -4,8 +4,8 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 #include <unordered_set>
+#include <utility>
 
 #include "data/fsys.h"
 #include "data/scenario_file.h"
@@ -82,6 +82,54 @@ std::string groupNameOf(std::string_view line) {
     return std::string(trimSpaces(name));
 }
 
+// sGetToken and sGetCellToken over a view of a line to which the TAB rule applies: the same words
+// and the same rest as the TAB rule, the trim rule and those tokenizers give, without copying the
+// rest of a long line at every word. A TAB separates words as a space does.
+class Words {
+  public:
+    explicit Words(std::string_view line) : rest_(trimBlanks(line)) {}
+    // What is left of the line (it may hold TABs where the TAB rule puts spaces).
+    std::string_view rest() const { return rest_; }
+    bool lastWord() const { return blankIn(rest_) == std::string_view::npos; }
+
+    // The next word; the last word again and again once no space is left.
+    std::string_view word() {
+        const std::size_t space = blankIn(rest_);
+        return space == std::string_view::npos ? rest_ : take(space);
+    }
+
+    // The next cell; once no space is left the rest becomes "killSub", which ends the list.
+    std::string_view cell() {
+        const std::size_t space = blankIn(rest_);
+        return space == std::string_view::npos ? std::exchange(rest_, kKillSub) : take(space);
+    }
+
+  private:
+    static bool blank(char c) { return c == ' ' || c == '\t'; }
+    static std::size_t blankIn(std::string_view text) {
+        const auto at = std::find_if(text.begin(), text.end(), blank);
+        return at == text.end() ? std::string_view::npos
+                                : static_cast<std::size_t>(at - text.begin());
+    }
+    static std::string_view trimBlanks(std::string_view text) {
+        while (!text.empty() && blank(text.front())) {
+            text.remove_prefix(1);
+        }
+        while (!text.empty() && blank(text.back())) {
+            text.remove_suffix(1);
+        }
+        return text;
+    }
+
+    std::string_view take(std::size_t space) {
+        const std::string_view word = rest_.substr(0, space);
+        rest_ = trimBlanks(rest_.substr(space + 1));
+        return word;
+    }
+
+    std::string_view rest_;
+};
+
 class ScenarioParser {
   public:
     ScenarioParser(std::string_view bytes, std::string_view fileName, ReadMode mode)
@@ -139,7 +187,10 @@ class ScenarioParser {
         throw FormatError(what, std::string(fileName_), reader_.lineNumber());
     }
 
-    void sMissionInfo() {
+    // Runs `entry` on each entry line of the section: the lines after its header up to its "}"
+    // line, comment lines passed over.
+    template <class Entry>
+    void forEachEntry(Entry&& entry) {
         if (!next()) {
             return;
         }
@@ -147,6 +198,15 @@ class ScenarioParser {
             if (!skipComments() || line_ == "}") {
                 return;
             }
+            entry();
+            if (!next()) {
+                return;
+            }
+        }
+    }
+
+    void sMissionInfo() {
+        forEachEntry([this] {
             std::string line(line_);
             std::string folded = text::upper(line);
             for (const std::string_view key : kValueKeys) {
@@ -166,20 +226,12 @@ class ScenarioParser {
             if (contains(folded, "LOADINGTEXT")) {
                 read_.LoadingText = missionText(keyValue(line, folded, "LOADINGTEXT"));
             }
-            if (!next()) {
-                return;
-            }
-        }
+        });
     }
 
     void sMissionObjectives() {
-        if (!next()) {
-            return;
-        }
-        for (std::size_t i = 0; line_ != "}"; ++i) {
-            if (!skipComments() || line_ == "}") {
-                return;
-            }
+        std::size_t i = 0;
+        forEachEntry([&] {
             if (i < kObjectiveLines) {
                 std::string line(line_);
                 applyTabRule(line);
@@ -190,78 +242,69 @@ class ScenarioParser {
                 objective.Count = sGetToken(line);
                 putAt(read_.Objectives, i, std::move(objective));
             }
-            if (!next()) {
-                return;
-            }
-        }
+            ++i;
+        });
     }
 
-    // VORN_Start and Terr_Start. Comment and empty lines among the group lines are passed over.
+    // VORN_Start and Terr_Start. A line without a group name (an empty line) is passed over.
     void sMissionStartSet(std::vector<std::string>& names) {
         std::size_t k = 0;
-        while (next() && line_ != "}") {
-            if (CommentLine(line_)) {
-                continue;
-            }
+        forEachEntry([&] {
             std::string name = groupNameOf(line_);
             if (!name.empty()) {
                 putAt(names, k++, std::move(name));
             }
-        }
+        });
     }
 
     void sMissionCharStarts() {
-        if (!next()) {
-            return;
-        }
-        for (std::size_t c = 0; line_ != "}"; ++c) {
-            if (!skipComments() || line_ == "}") {
-                return;
-            }
+        std::size_t c = 0;
+        forEachEntry([&] {
             if (c == kCharacterRows) {
                 throw BoundExceeded(
                     "a scenario holds at most " + std::to_string(kCharacterRows) + " characters",
                     std::string(fileName_), reader_.lineNumber());
             }
-            putAt(read_.Characters, c, characterOf(line_));
-            if (!next()) {
-                return;
-            }
-        }
+            putAt(read_.Characters, c++, characterOf(line_));
+        });
     }
 
-    CharacterSlot characterOf(std::string_view text) const {
-        std::string line(text);
-        applyTabRule(line);
-        applyTrimRule(line);
+    CharacterSlot characterOf(std::string_view text) {
+        Words line(text);
         CharacterSlot c;
-        c.Skin = sGetToken(line);
+        c.Skin = line.word();
         c.Class = classOfSkin(c.Skin);
-        c.Key = sGetToken(line);
-        const std::size_t close = line.find(']');
-        if (close == std::string::npos) {
+        c.Key = line.word();
+        const std::size_t close = line.rest().find(']');
+        if (close == std::string_view::npos) {
             formatError("a character line without \"]\"");
         }
-        c.Name = close == 0 ? std::string() : line.substr(1, close - 1);
-        line = std::string(trimSpaces(std::string_view(line).substr(close + 1)));
+        c.Name = close == 0 ? std::string() : std::string(line.rest().substr(1, close - 1));
+        applyTabRule(c.Name);
+        line = Words(line.rest().substr(close + 1));
         for (std::string* field :
              {&c.Objective, &c.PriGun, &c.PriAmmo, &c.SecGun, &c.SecAmmo, &c.Health}) {
-            *field = sGetToken(line);
+            *field = line.word();
         }
         for (int* flag : {&c.ImmuneCS, &c.Guard, &c.Stay, &c.Wander, &c.Flee, &c.Hunt, &c.Attack,
                           &c.NoDrawGun}) {
-            *flag = flagOf(sGetToken(line));
+            *flag = flagOf(line.word());
         }
         // Field 18 is not kept. With nothing after it the character has no start cell (the word
         // tokenizer would give field 18 once more).
-        const bool cellsFollow = line.find(' ') != std::string::npos;
-        sGetToken(line);
-        while (cellsFollow && line != kKillSub) {
-            std::string cell = sGetCellToken(line);
+        const bool cellsFollow = !line.lastWord();
+        line.word();
+        cells_.clear();
+        while (cellsFollow && line.rest() != kKillSub) {
+            const std::string_view cell = line.cell();
             if (cell.empty()) {
                 break;
             }
-            c.StartCells.add(std::move(cell));
+            cells_.push_back(cell);
+        }
+        c.StartCells.resize(cells_.size());  // one allocation for a long list
+        for (std::size_t k = 0; k < cells_.size(); ++k) {
+            c.StartCells[k + 1] = cells_[k];
         }
         return c;
     }
@@ -280,6 +323,7 @@ class ScenarioParser {
     std::string_view fileName_;
     ScenarioRead read_;
     std::string_view line_;
+    std::vector<std::string_view> cells_;  // the start cells of the line being read
     std::string_view section_;  // the section being read and the number of its header line
     int sectionLine_ = 0;
 };

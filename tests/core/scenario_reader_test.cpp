@@ -247,6 +247,12 @@ TEST(ScenarioReader, ToleratesWhatItCanAndReadsItAsTheFormatSays) {
         {"nothing after field 18: no start cell",
          [](auto& l) { l[kThugLine].resize(l[kThugLine].find("101")); }, ReadMode::Full,
          [](const ScenarioRead& r) { EXPECT_TRUE(thug(r).StartCells.empty()); }},
+        {"a single start cell of one letter",
+         [](auto& l) { l[kThugLine].replace(l[kThugLine].find("101"), 15, "7\t\t"); },
+         ReadMode::Full,
+         [](const ScenarioRead& r) {
+             EXPECT_EQ(cellsOf(thug(r).StartCells), std::vector<std::string>{"7"});
+         }},
         {"start cells separated by runs of TABs and spaces; a flag of 2 is a number",
          [](auto& l) {
              l[kThugLine] =
