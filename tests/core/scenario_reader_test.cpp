@@ -26,7 +26,7 @@ Model modelBeforeRead() {
     return m;
 }
 
-TEST(ScenarioReader, ReadsTheWorkedExampleInFull) {
+TEST(ScenarioReader, ReadsTheExampleScenarioInFull) {
     const ScenarioRead read =
         sReadScenarioDat(joinLines(exampleLines()), "Scenarios\\X.kmv", ReadMode::Full);
     EXPECT_EQ(read.FullDesc, "Free the clerk.\r\nStop the boss.");
@@ -129,7 +129,7 @@ TEST(ScenarioReader, APreviewReadsTheMissionAndTheObjectivesOnly) {
     EXPECT_EQ(m.gNeutralizeCount, 0);
 }
 
-// A file made of the worked example with some lines changed.
+// A file made of the example scenario with some lines changed.
 struct FileCase {
     const char* name;
     std::function<void(std::vector<std::string>&)> change;
@@ -430,7 +430,7 @@ TEST(ScenarioRoundTrip, WritingWhatWasReadGivesTheSameBytes) {
         std::function<void(Model&, MissionTexts&)> change;
     };
     const std::vector<Case> cases = {
-        {"the worked example", [](Model&, MissionTexts&) {}},
+        {"the example scenario", [](Model&, MissionTexts&) {}},
         {"texts with line breaks at the ends and empty lines",
          [](Model&, MissionTexts& t) {
              t.FullDesc = "\r\nFirst\r\n\r\nlast\r\n";

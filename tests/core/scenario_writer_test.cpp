@@ -16,26 +16,26 @@ using testing::exampleModel;
 using testing::exampleTexts;
 using testing::joinLines;
 
-TEST(ScenarioWriter, WritesTheWorkedExampleByteForByte) {
+TEST(ScenarioWriter, WritesTheExampleScenarioByteForByte) {
     const std::string bytes = sBuildScenarioFile(exampleModel(), exampleTexts());
     EXPECT_EQ(bytes.size(), 603u);
     EXPECT_EQ(bytes, joinLines(exampleLines()));
 }
 
-// A change to the worked example and the change it makes to the file's lines.
+// A change to the example scenario and the change it makes to the file's lines.
 struct Variant {
     const char* name;
     std::function<void(Model&, MissionTexts&)> change;
     std::function<void(std::vector<std::string>&)> expect;
 };
 
-constexpr std::size_t kDescLine = 6;  // 0-based line numbers of the worked example
+constexpr std::size_t kDescLine = 6;  // 0-based line numbers of the example scenario
 constexpr std::size_t kLoadingLine = 9;
 constexpr std::size_t kTerrGroupLine = 23;
 constexpr std::size_t kThugLine = 27;
 constexpr std::size_t kClerkLine = 29;
 
-TEST(ScenarioWriter, WritesTheVariantsOfTheWorkedExample) {
+TEST(ScenarioWriter, WritesTheVariantsOfTheExampleScenario) {
     const std::vector<Variant> variants = {
         {"empty texts are Custom Scenario",
          [](Model&, MissionTexts& t) {
