@@ -5,31 +5,47 @@
 namespace vh {
 namespace {
 
-// Step 3 shared by both tokenizers: the word before position p, the trimmed rest after it.
-std::string takeWord(std::string& line, std::size_t space) {
-    std::string token = line.substr(0, space);
-    line = std::string(trimSpaces(std::string_view(line).substr(space + 1)));
+// Step 3 shared by both tokenizers: the word before the space, the trimmed rest after it.
+std::string_view takeWord(std::string_view& line, std::size_t space) {
+    const std::string_view token = line.substr(0, space);
+    line = trimSpaces(line.substr(space + 1));
+    return token;
+}
+
+// Runs a view tokenizer on a line held in a string.
+std::string onString(std::string& line, std::string_view (*tokenizer)(std::string_view&)) {
+    std::string_view rest(line);
+    std::string token(tokenizer(rest));
+    line = std::string(rest);
     return token;
 }
 
 }  // namespace
 
-std::string sGetToken(std::string& line) {
+std::string_view sGetToken(std::string_view& line) {
     const std::size_t space = line.find(' ');
-    if (space == std::string::npos) {
+    if (space == std::string_view::npos) {
         return line;
     }
     return takeWord(line, space);
 }
 
-std::string sGetCellToken(std::string& line) {
+std::string_view sGetCellToken(std::string_view& line) {
     const std::size_t space = line.find(' ');
-    if (space == std::string::npos) {
-        std::string token = std::move(line);
-        line = std::string(kKillSub);
+    if (space == std::string_view::npos) {
+        const std::string_view token = line;
+        line = kKillSub;
         return token;
     }
     return takeWord(line, space);
+}
+
+std::string sGetToken(std::string& line) {
+    return onString(line, sGetToken);
+}
+
+std::string sGetCellToken(std::string& line) {
+    return onString(line, sGetCellToken);
 }
 
 bool CommentLine(std::string_view line) {

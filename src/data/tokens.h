@@ -18,6 +18,11 @@ std::string sGetToken(std::string& line);
 // The main window's start-cell parser is this same function.
 std::string sGetCellToken(std::string& line);
 
+// The same two tokenizers over a view of the line, for readers that cut many lines: the token
+// and the rest are views into the line's own text (or into kKillSub), so nothing is copied.
+std::string_view sGetToken(std::string_view& line);
+std::string_view sGetCellToken(std::string_view& line);
+
 // A line that holds "{" or "//" anywhere.
 bool CommentLine(std::string_view line);
 

@@ -17,19 +17,27 @@ struct TokenCase {
     std::vector<Step> steps;  // what successive calls give
 };
 
-void runCases(std::string (*tokenizer)(std::string&), const std::vector<TokenCase>& cases) {
+// Runs every case through the string form and the view form of one tokenizer; both must give
+// the same tokens and rests.
+void runCases(std::string (*tokenizer)(std::string&),
+              std::string_view (*viewTokenizer)(std::string_view&),
+              const std::vector<TokenCase>& cases) {
     for (const auto& c : cases) {
         std::string line = c.line;
+        std::string_view view = c.line;
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             const std::string token = tokenizer(line);
             EXPECT_EQ(token, c.steps[i].token) << "line '" << c.line << "' call " << i + 1;
             EXPECT_EQ(line, c.steps[i].line) << "line '" << c.line << "' call " << i + 1;
+            const std::string_view viewToken = viewTokenizer(view);
+            EXPECT_EQ(viewToken, c.steps[i].token) << "view '" << c.line << "' call " << i + 1;
+            EXPECT_EQ(view, c.steps[i].line) << "view '" << c.line << "' call " << i + 1;
         }
     }
 }
 
 TEST(sGetToken, TakesWordsAndRepeatsTheLastOne) {
-    runCases(sGetToken,
+    runCases(sGetToken, sGetToken,
              {
                  {"a b", {{"a", "b"}, {"b", "b"}, {"b", "b"}}},
                  {"a   b", {{"a", "b"}}},
@@ -42,12 +50,13 @@ TEST(sGetToken, TakesWordsAndRepeatsTheLastOne) {
 }
 
 TEST(sGetCellToken, EndsTheListWithKillSub) {
-    runCases(sGetCellToken, {
-                                {"x", {{"x", "killSub"}}},
-                                {"", {{"", "killSub"}}},
-                                {"c1 c2 c3", {{"c1", "c2 c3"}, {"c2", "c3"}, {"c3", "killSub"}}},
-                                {"a killSub", {{"a", "killSub"}}},
-                            });
+    runCases(sGetCellToken, sGetCellToken,
+             {
+                 {"x", {{"x", "killSub"}}},
+                 {"", {{"", "killSub"}}},
+                 {"c1 c2 c3", {{"c1", "c2 c3"}, {"c2", "c3"}, {"c3", "killSub"}}},
+                 {"a killSub", {{"a", "killSub"}}},
+             });
 }
 
 // The loop every cell reader runs: take tokens until the line is exactly "killSub".
