@@ -1,0 +1,58 @@
+#include "data/cell_groups.h"
+
+#include "data/errors.h"
+#include "data/game_file.h"
+#include "data/map_list.h"
+#include "data/text.h"
+#include "data/tokens.h"
+
+namespace vh {
+
+Table<CellGroup> parseCellGroups(std::string_view bytes) {
+    Table<CellGroup> groups;
+    text::LineReader reader(bytes);
+    auto line = reader.next();
+    while (line && CommentLine(*line)) {
+        line = reader.next();
+    }
+    std::string cells;
+    for (; line && *line != "}"; line = reader.next()) {
+        const std::size_t tab = line->find('\t');
+        if (tab == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view name = trimSpaces(line->substr(0, tab));
+        if (name.empty()) {
+            continue;
+        }
+        CellGroup& group = groups.add({});
+        group.Name = name;
+        group.GroupLine = *line;
+        cells.assign(line->substr(tab + 1));
+        applyTabRule(cells);
+        std::string_view rest = trimSpaces(cells);
+        while (rest != kKillSub) {
+            const std::string_view cell = sGetCellToken(rest);
+            if (cell.empty()) {
+                break;  // a group without cells: its list ends at once
+            }
+            group.Cells.add(std::string(cell));
+        }
+    }
+    return groups;
+}
+
+std::string cellGroupPath(const Model& model, std::string_view map) {
+    return model.gDataDir + "cellgroups_" + std::string(map) + ".dat";
+}
+
+const Table<CellGroup>& sLoadCellGroups(Model& model, std::string_view map) {
+    const std::string path = cellGroupPath(model, map);
+    if (!isSafeMapName(map)) {
+        throw FileNotFound(model.gameRelative(path));
+    }
+    model.gCellGroups = parseCellGroups(readGameFile(model, path));
+    return model.gCellGroups;
+}
+
+}  // namespace vh
