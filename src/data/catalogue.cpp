@@ -33,8 +33,13 @@ Catalogue parseCatalogue(std::string_view bytes) {
     if (reader.next() != kHeader) {
         return catalogue;
     }
+    const std::size_t lines = mostEntries(bytes);
+    for (Table<std::string>* names : {&catalogue.suspectNames, &catalogue.hostageNames}) {
+        names->reserve(lines);
+    }
+    catalogue.entries.reserve(lines);
     forEachEntryLine(reader, [&](std::string_view line) {
-        CatalogueEntry entry;
+        CatalogueEntry& entry = catalogue.entries.add({});
         entry.Key = sGetToken(line);
         dropWords(line, 5);
         entry.Skin = sGetToken(line);
@@ -46,7 +51,6 @@ Catalogue parseCatalogue(std::string_view bytes) {
         } else if (isHostageClass(entry.Class)) {
             catalogue.hostageNames.add(entry.Name);
         }
-        catalogue.entries.add(std::move(entry));
     });
     return catalogue;
 }

@@ -1,5 +1,8 @@
 #include "data/cell_groups.h"
 
+#include <algorithm>
+
+#include "data/entry_lines.h"
 #include "data/errors.h"
 #include "data/game_file.h"
 #include "data/map_list.h"
@@ -15,7 +18,7 @@ Table<CellGroup> parseCellGroups(std::string_view bytes) {
     while (line && CommentLine(*line)) {
         line = reader.next();
     }
-    std::string cells;
+    std::vector<std::string_view> words;
     for (; line && *line != "}"; line = reader.next()) {
         const std::size_t tab = line->find('\t');
         if (tab == std::string_view::npos) {
@@ -28,16 +31,9 @@ Table<CellGroup> parseCellGroups(std::string_view bytes) {
         CellGroup& group = groups.add({});
         group.Name = name;
         group.GroupLine = *line;
-        cells.assign(line->substr(tab + 1));
-        applyTabRule(cells);
-        std::string_view rest = trimSpaces(cells);
-        while (rest != kKillSub) {
-            const std::string_view cell = sGetCellToken(rest);
-            if (cell.empty()) {
-                break;  // a group without cells: its list ends at once
-            }
-            group.Cells.add(std::string(cell));
-        }
+        cellWords(line->substr(tab + 1), words);
+        group.Cells.resize(words.size());
+        std::copy(words.begin(), words.end(), group.Cells.begin());
     }
     return groups;
 }

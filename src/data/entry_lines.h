@@ -1,6 +1,7 @@
 // The entry lines of the lists that the catalogue and the gun lists hold.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,11 @@
 #include "data/tokens.h"
 
 namespace vh {
+
+// No list holds more entries than its file has lines: a reader reserves that many once.
+inline std::size_t mostEntries(std::string_view bytes) {
+    return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+}
 
 // Hands each entry line of a list to onEntry. The list runs from the reader's position to the
 // first line that holds "}" anywhere, which is not an entry, or to the end of the file. Comment

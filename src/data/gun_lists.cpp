@@ -12,17 +12,12 @@ std::string_view sectionLine(GunList list) {
     return list == GunList::Primary ? "PriGuns" : "SecGuns";
 }
 
-std::vector<std::string> loadGuns(Model& model, GunList list) {
+const Table<GunEntry>& loadGuns(Model& model, GunList list) {
     const std::string path =
         model.gDataDir + (list == GunList::Primary ? "guns.dat" : "sec_guns.dat");
-    Table<GunEntry> guns = parseGunList(readGameFile(model, path), list);
-    std::vector<std::string> descriptions;
-    descriptions.reserve(guns.count());
-    for (const GunEntry& gun : guns) {
-        descriptions.push_back(gun.Desc);
-    }
-    (list == GunList::Primary ? model.gPriGuns : model.gSecGuns) = std::move(guns);
-    return descriptions;
+    Table<GunEntry>& guns = list == GunList::Primary ? model.gPriGuns : model.gSecGuns;
+    guns = parseGunList(readGameFile(model, path), list);
+    return guns;
 }
 
 }  // namespace
@@ -37,20 +32,20 @@ Table<GunEntry> parseGunList(std::string_view bytes, GunList list) {
     if (line != sectionLine(list)) {
         return guns;
     }
+    guns.reserve(mostEntries(bytes));
     forEachEntryLine(reader, [&](std::string_view rest) {
-        GunEntry gun;
+        GunEntry& gun = guns.add({});
         gun.Id = sGetToken(rest);
         gun.Desc = rest;
-        guns.add(std::move(gun));
     });
     return guns;
 }
 
-std::vector<std::string> sLoadPriGuns(Model& model) {
+const Table<GunEntry>& sLoadPriGuns(Model& model) {
     return loadGuns(model, GunList::Primary);
 }
 
-std::vector<std::string> sLoadSecGuns(Model& model) {
+const Table<GunEntry>& sLoadSecGuns(Model& model) {
     return loadGuns(model, GunList::Secondary);
 }
 

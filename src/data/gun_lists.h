@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "data/model.h"
 #include "data/table.h"
@@ -22,10 +21,10 @@ enum class GunList { Primary, Secondary };
 Table<GunEntry> parseGunList(std::string_view bytes, GunList list);
 
 // Read gDataDir & "guns.dat" (sec_guns.dat) and put its guns in place of gPriGuns (gSecGuns).
-// They return the descriptions in file order, the items of the entity screen's cmbGuns
-// (cmbSecGuns). A missing or unreadable file throws FileNotFound or FileUnreadable and leaves
-// the model as it was.
-std::vector<std::string> sLoadPriGuns(Model& model);
-std::vector<std::string> sLoadSecGuns(Model& model);
+// They return that table: its descriptions, in file order, are the items of the entity screen's
+// cmbGuns (cmbSecGuns). A missing or unreadable file throws FileNotFound or FileUnreadable and
+// leaves the model as it was.
+const Table<GunEntry>& sLoadPriGuns(Model& model);
+const Table<GunEntry>& sLoadSecGuns(Model& model);
 
 }  // namespace vh

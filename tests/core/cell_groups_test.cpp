@@ -103,7 +103,8 @@ using CellGroupLoad = testing::GameFolderTest;
 TEST_F(CellGroupLoad, LoadReplacesTheWholeTableAndClearsTheFlags) {
     std::string big = "{\r\n";
     for (int g = 1; g <= 20; ++g) {
-        big += "G" + std::to_string(g) + "\tc" + std::to_string(g) + "\r\n";
+        const std::string n = std::to_string(g);
+        big.append("G").append(n).append("\tc").append(n).append("\r\n");
     }
     game.write("scenshell/DATA/cellgroups_BIG.dat", big + "}\r\n");
     game.write("scenshell/DATA/CELLGROUPS_small.DAT",

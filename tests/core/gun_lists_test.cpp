@@ -87,15 +87,15 @@ TEST(parseGunList, Cases) {
 
 using GunListLoad = testing::GameFolderTest;
 
-TEST_F(GunListLoad, EachListFillsItsTableAndGivesTheDescriptionsInFileOrder) {
+TEST_F(GunListLoad, EachListReplacesItsTableAndReturnsIt) {
     game.write("scenshell/DATA/GUNS.DAT", fileOf({"PriGuns", "{", "m4 Rifle", "mp5 SMG", "}"}));
     game.write("scenshell/DATA/sec_guns.dat", fileOf({"SecGuns", "{", "usp Pistol", "}"}));
     model.gPriGuns.add({"stale", "Stale"});
     model.gPriGuns.add({"stale2", "Stale"});
     model.gPriGuns.add({"stale3", "Stale"});
 
-    EXPECT_EQ(sLoadPriGuns(model), (std::vector<std::string>{"Rifle", "SMG"}));
-    EXPECT_EQ(sLoadSecGuns(model), std::vector<std::string>{"Pistol"});
+    EXPECT_EQ(&sLoadPriGuns(model), &model.gPriGuns);
+    EXPECT_EQ(&sLoadSecGuns(model), &model.gSecGuns);
     EXPECT_EQ(gunsOf(model.gPriGuns), (std::vector<Gun>{{"m4", "Rifle"}, {"mp5", "SMG"}}));
     EXPECT_EQ(gunsOf(model.gSecGuns), (std::vector<Gun>{{"usp", "Pistol"}}));
 }
@@ -103,7 +103,7 @@ TEST_F(GunListLoad, EachListFillsItsTableAndGivesTheDescriptionsInFileOrder) {
 TEST_F(GunListLoad, MissingFileIsNamedFromTheGameFolderAndChangesNothing) {
     game.write("scenshell/DATA/guns.dat", fileOf({"PriGuns", "m4 Rifle"}));
     model.gSecGuns.add({"old", "Old"});
-    EXPECT_EQ(sLoadPriGuns(model), std::vector<std::string>{"Rifle"});
+    EXPECT_EQ(gunsOf(sLoadPriGuns(model)), (std::vector<Gun>{{"m4", "Rifle"}}));
     testing::expectFileNotFound([&] { sLoadSecGuns(model); }, "ScenShell\\Data\\sec_guns.dat");
     EXPECT_EQ(gunsOf(model.gSecGuns), (std::vector<Gun>{{"old", "Old"}}));
 }
