@@ -1,6 +1,7 @@
 #include "data/cell_groups.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "data/entry_lines.h"
 #include "data/errors.h"
@@ -22,11 +23,11 @@ Table<CellGroup> parseCellGroups(std::string_view bytes) {
     for (; line && *line != "}"; line = reader.next()) {
         const std::size_t tab = line->find('\t');
         if (tab == std::string_view::npos) {
-            continue;
+            continue;  // no group: its name would run to the end of the line
         }
         const std::string_view name = trimSpaces(line->substr(0, tab));
         if (name.empty()) {
-            continue;
+            continue;  // no group: the table ends at its first empty name
         }
         CellGroup& group = groups.add({});
         group.Name = name;
