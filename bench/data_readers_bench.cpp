@@ -221,6 +221,10 @@ VH_BENCH_RATIO(maplist_read, "BM_MapListRead", "BM_MapListFloor");
 void BM_CellGroupsRead(benchmark::State& state) {
     vh::Model model = benchModel();
     const std::string& map = biggestCellGroupMap();
+    if (map.empty()) {
+        state.SkipWithError("the game folder has no cell-group file");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(vh::sLoadCellGroups(model, map).count());
     }
