@@ -1,7 +1,10 @@
 #include "campaign/campaign_files.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
+#include <utility>
 
 #include "data/errors.h"
 #include "data/fsys.h"
@@ -12,6 +15,8 @@
 
 namespace vh {
 namespace {
+
+using namespace std::string_view_literals;
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::string_view kTrue = "#TRUE#";
@@ -34,72 +39,224 @@ std::string rowName(int e, int r) {
     return "(" + std::to_string(e) + ", " + std::to_string(r) + ")";
 }
 
-// Refuses a text that holds one of the characters the file cannot carry.
-void checkText(std::string_view text, std::string_view refused, std::string_view field, int e,
-               int r, std::string_view file) {
-    if (text.find_first_of(refused) != std::string_view::npos) {
-        throw TextRefused("the " + std::string(field) + " of campaign row " + rowName(e, r) +
-                              " holds a character that the file " + std::string(file) +
-                              " cannot carry",
-                          std::string(file));
-    }
-}
-
-// Plain form: the digits, with "-" in front of a negative number.
-void appendPlain(std::string& out, int number) {
-    std::array<char, 16> digits{};
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number);
-    out.append(digits.data(), result.ptr);
-}
-
-// Print form: a space (a "-" for a negative number), the digits and a space.
-void appendPrint(std::string& out, int number) {
-    if (number >= 0) {
-        out += ' ';
-    }
-    appendPlain(out, number);
-    out += ' ';
-}
-
-class TextRecordWriter {
+// The three characters that a file cannot carry in a text, as a table by byte. The test reads
+// every character without a branch: a save tests tens of thousands of texts.
+class RefusedChars {
   public:
-    TextRecordWriter(std::string& out, std::string_view file) : out_(out), file_(file) {}
-
-    void record(int e, int r, const CampaignRow& row) {
-        e_ = e;
-        r_ = r;
-        appendPlain(out_, e);
-        text(row.Map, "map");
-        text(row.Scen, "scenario");
-        text(row.Condition, "condition");
-        number(row.Parent);
-        number(row.RowNo);
-        out_ += ',';
-        out_ += row.Enabled ? kTrue : kFalse;
-        number(row.Priority);
-        text(row.Media, "media text");
-        text(row.NextMap, "next map");
-        text(row.NextScen, "next scenario");
-        number(row.NextEntry);
-        out_ += kLineEnd;
+    constexpr RefusedChars(char a, char b, char c) {
+        refused_[static_cast<unsigned char>(a)] = 1;
+        refused_[static_cast<unsigned char>(b)] = 1;
+        refused_[static_cast<unsigned char>(c)] = 1;
+    }
+    bool anyIn(std::string_view text) const {
+        unsigned char found = 0;
+        for (const char ch : text) {
+            found |= refused_[static_cast<unsigned char>(ch)];
+        }
+        return found != 0;
     }
 
   private:
-    void text(std::string_view value, std::string_view field) {
-        checkText(value, "\"\r\n", field, e_, r_, file_);
-        out_ += ",\"";
-        out_ += value;
-        out_ += '"';
+    std::array<unsigned char, 256> refused_{};
+};
+
+constexpr RefusedChars kRefusedInText('"', '\r', '\n');   // nothing escapes a quote or a line end
+constexpr RefusedChars kRefusedInGame('\t', '\r', '\n');  // TAB separates a row line's fields
+
+[[noreturn]] void refuseText(std::string_view field, int e, int r, std::string_view file) {
+    throw TextRefused("the " + std::string(field) + " of campaign row " + rowName(e, r) +
+                          " holds a character that the file " + std::string(file) + " cannot carry",
+                      std::string(file));
+}
+
+// Refuses a text that holds one of the characters the file cannot carry.
+void checkText(std::string_view text, const RefusedChars& refused, std::string_view field, int e,
+               int r, std::string_view file) {
+    if (refused.anyIn(text)) {
+        refuseText(field, e, r, file);
     }
-    void number(int value) {
-        out_ += ',';
-        appendPlain(out_, value);
+}
+
+// Writes piece after piece through a plain pointer, after the file's bytes made room for them: a
+// save writes tens of thousands of short fields.
+class Cursor {
+  public:
+    // The most characters of an int in plain or print form.
+    static constexpr std::size_t kNumberRoom = 12;
+
+    explicit Cursor(char* at) : at_(at) {}
+    char* at() const { return at_; }
+
+    Cursor& operator<<(char c) {
+        *at_++ = c;
+        return *this;
+    }
+    Cursor& operator<<(std::string_view text) {
+        std::memcpy(at_, text.data(), text.size());
+        at_ += text.size();
+        return *this;
+    }
+    // Plain form: the digits, with "-" in front of a negative number.
+    Cursor& plain(int number) {
+        at_ = std::to_chars(at_, at_ + kNumberRoom, number).ptr;
+        return *this;
+    }
+    // Print form: a space (a "-" for a negative number), the digits and a space.
+    Cursor& print(int number) {
+        if (number >= 0) {
+            *at_++ = ' ';
+        }
+        return plain(number) << ' ';
     }
 
-    std::string& out_;
+  private:
+    char* at_;
+};
+
+// The bytes of a file being built.
+class FileBytes {
+  public:
+    // Starts with room for the bytes the file is expected to take.
+    explicit FileBytes(std::size_t expected) : bytes_(expected, '\0') {}
+
+    // A cursor at the end of the bytes, with room for n more.
+    Cursor room(std::size_t n) {
+        if (bytes_.size() - used_ < n) {
+            bytes_.resize(std::max(2 * bytes_.size(), used_ + n));
+        }
+        return Cursor(bytes_.data() + used_);
+    }
+    // The bytes end where the cursor stands.
+    void done(const Cursor& cursor) {
+        used_ = static_cast<std::size_t>(cursor.at() - bytes_.data());
+    }
+
+    std::string take() && {
+        bytes_.resize(used_);
+        return std::move(bytes_);
+    }
+
+  private:
+    std::string bytes_;
+    std::size_t used_ = 0;
+};
+
+// The editor's file: the start record and every row in use, field by field.
+class TextFileWriter {
+  public:
+    TextFileWriter(std::size_t rows, std::string_view file)
+        : bytes_(rows * kExpectedRecord), file_(file) {}
+
+    void visit(int e, int r, const CampaignRow& row) {
+        if (!row.inUse() && (e != 0 || r != 0)) {
+            return;
+        }
+        const std::array<std::string_view, 6> texts{row.Map,   row.Scen,    row.Condition,
+                                                    row.Media, row.NextMap, row.NextScen};
+        std::size_t room = kFixedRoom;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (kRefusedInText.anyIn(texts[i])) {
+                static constexpr std::array<std::string_view, 6> kNames{
+                    "map", "scenario", "condition", "media text", "next map", "next scenario"};
+                refuseText(kNames[i], e, r, file_);
+            }
+            room += texts[i].size();
+        }
+        Cursor out = bytes_.room(room);
+        out.plain(e);
+        text(out, row.Map);
+        text(out, row.Scen);
+        text(out, row.Condition);
+        out << ',';
+        out.plain(row.Parent) << ',';
+        out.plain(row.RowNo) << ',' << (row.Enabled ? kTrue : kFalse) << ',';
+        out.plain(row.Priority);
+        text(out, row.Media);
+        text(out, row.NextMap);
+        text(out, row.NextScen);
+        out << ',';
+        out.plain(row.NextEntry) << kLineEnd;
+        bytes_.done(out);
+    }
+    std::string take() && { return std::move(bytes_).take(); }
+
+  private:
+    // Room for a record without its texts: six numbers, commas, quotes, the flag, the line end.
+    static constexpr std::size_t kFixedRoom = 6 * Cursor::kNumberRoom + 11 + 12 + 7 + 2;
+    static constexpr std::size_t kExpectedRecord = 128;
+
+    static void text(Cursor& out, std::string_view value) { out << ',' << '"' << value << '"'; }
+
+    FileBytes bytes_;
     std::string_view file_;
-    int e_ = 0;
-    int r_ = 0;
+};
+
+// The game's file: the start block, then per entry the header at row 0 or 1 (number, "{" and,
+// for row 1, the scenario), a line per enabled row, and "}" after the entry's last row when a
+// header was written.
+class GameFileWriter {
+  public:
+    GameFileWriter(std::size_t rows, std::string_view file)
+        : bytes_(rows * kExpectedRow), file_(file) {}
+
+    void visit(int e, int r, const CampaignRow& row) {
+        if (e != entry_) {
+            closeBlock();
+            entry_ = e;
+        }
+        const bool start = e == 0 && r == 0;
+        if (!row.Enabled && !start) {
+            return;
+        }
+        Cursor out = bytes_.room(row.Scen.size() + row.Condition.size() + kFixedRoom);
+        if (r == 0 || r == 1) {
+            out.print(e) << kLineEnd << '{' << kLineEnd;
+            blockOpen_ = true;
+            if (e != 0 && r != 0) {
+                checkText(row.Scen, kRefusedInGame, "scenario", e, r, file_);
+                out << row.Scen << kLineEnd;
+            }
+        }
+        if (start) {
+            out << "[NONE]"sv;
+            out.print(row.NextEntry) << kLineEnd;
+        } else {
+            checkText(row.Condition, kRefusedInGame, "condition", e, r, file_);
+            out.plain(row.Priority) << '\t' << row.Condition << "\t[NONE]\t"sv;
+            if (row.NextMap == gStrCampSuccess) {
+                out << "[WIN]"sv;
+            } else if (row.NextMap == gStrCampFailure) {
+                out << "[LOSE]"sv;
+            } else {
+                out.plain(row.NextEntry);
+            }
+            out << kLineEnd;
+        }
+        bytes_.done(out);
+    }
+    std::string take() && {
+        closeBlock();
+        return std::move(bytes_).take();
+    }
+
+  private:
+    // Room for a row's lines without its scenario and condition.
+    static constexpr std::size_t kFixedRoom = 4 * Cursor::kNumberRoom + 32;
+    static constexpr std::size_t kExpectedRow = 64;
+
+    void closeBlock() {
+        if (blockOpen_) {
+            Cursor out = bytes_.room(3);
+            out << '}' << kLineEnd;
+            bytes_.done(out);
+            blockOpen_ = false;
+        }
+    }
+
+    FileBytes bytes_;
+    std::string_view file_;
+    int entry_ = -1;
+    bool blockOpen_ = false;
 };
 
 // One record line split at the commas that stand outside double quotes.
@@ -227,72 +384,27 @@ std::string gameCampaignsFolder(const Model& model) {
 }  // namespace
 
 std::string sSaveCampText(const CampaignRows& rows, std::string_view file) {
-    std::string out;
-    out.reserve((rows.size() + 1) * 96);
-    TextRecordWriter writer(out, file);
-    forEachWithStart(rows, [&writer](int e, int r, const CampaignRow& row) {
-        if (row.inUse() || (e == 0 && r == 0)) {
-            writer.record(e, r, row);
-        }
-    });
-    return out;
+    TextFileWriter text(rows.size() + 1, file);
+    forEachWithStart(rows, [&](int e, int r, const CampaignRow& row) { text.visit(e, r, row); });
+    return std::move(text).take();
 }
 
 std::string sSaveCampDat(const CampaignRows& rows, std::string_view file) {
-    std::string out;
-    out.reserve((rows.size() + 4) * 48);
-    int entry = -1;
-    bool blockOpen = false;
-    const auto closeBlock = [&] {
-        if (blockOpen) {
-            out += "}";
-            out += kLineEnd;
-            blockOpen = false;
-        }
-    };
+    GameFileWriter game(rows.size() + 1, file);
+    forEachWithStart(rows, [&](int e, int r, const CampaignRow& row) { game.visit(e, r, row); });
+    return std::move(game).take();
+}
+
+CampaignFileBytes buildCampaignFiles(const CampaignRows& rows, std::string_view textFile,
+                                     std::string_view gameFile) {
+    const std::size_t count = rows.size() + 1;
+    TextFileWriter text(count, textFile);
+    GameFileWriter game(count, gameFile);
     forEachWithStart(rows, [&](int e, int r, const CampaignRow& row) {
-        if (e != entry) {
-            closeBlock();
-            entry = e;
-        }
-        const bool start = e == 0 && r == 0;
-        if (!row.Enabled && !start) {
-            return;
-        }
-        if (r == 0 || r == 1) {
-            appendPrint(out, e);
-            out += kLineEnd;
-            out += "{";
-            out += kLineEnd;
-            blockOpen = true;
-            if (e != 0 && r != 0) {
-                checkText(row.Scen, "\t\r\n", "scenario", e, r, file);
-                out += row.Scen;
-                out += kLineEnd;
-            }
-        }
-        if (start) {
-            out += "[NONE]";
-            appendPrint(out, row.NextEntry);
-            out += kLineEnd;
-            return;
-        }
-        checkText(row.Condition, "\t\r\n", "condition", e, r, file);
-        appendPlain(out, row.Priority);
-        out += '\t';
-        out += row.Condition;
-        out += "\t[NONE]\t";
-        if (row.NextMap == gStrCampSuccess) {
-            out += "[WIN]";
-        } else if (row.NextMap == gStrCampFailure) {
-            out += "[LOSE]";
-        } else {
-            appendPlain(out, row.NextEntry);
-        }
-        out += kLineEnd;
+        text.visit(e, r, row);
+        game.visit(e, r, row);
     });
-    closeBlock();
-    return out;
+    return {std::move(text).take(), std::move(game).take()};
 }
 
 std::vector<CampaignRecord> readCampText(std::string_view bytes, std::string_view file) {
@@ -329,15 +441,14 @@ void saveCampaign(Model& model) {
     const std::string& name = model.gCampaign.gCampaignName;
     const std::string textPath = campaignTextPath(model, name);
     const std::string gamePath = campaignGamePath(model, name);
-    const std::string textBytes = sSaveCampText(model.gCampRows, textPath);
-    const std::string gameBytes = sSaveCampDat(model.gCampRows, gamePath);
+    const CampaignFileBytes bytes = buildCampaignFiles(model.gCampRows, textPath, gamePath);
     for (const std::string& folder : {campaignsFolder(model), gameCampaignsFolder(model)}) {
         if (!fsys::folderExists(folder)) {
             throw FileNotFound(folder);
         }
     }
-    fsys::replaceFile(textPath, textBytes);
-    fsys::replaceFile(gamePath, gameBytes);
+    fsys::replaceFile(textPath, bytes.text);
+    fsys::replaceFile(gamePath, bytes.game);
     eraseCampaign(model);
 }
 

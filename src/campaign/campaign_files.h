@@ -37,6 +37,14 @@ std::string sSaveCampText(const CampaignRows& rows, std::string_view file);
 // condition that the file takes holds a TAB, CR or LF.
 std::string sSaveCampDat(const CampaignRows& rows, std::string_view file);
 
+// Both files in one visit of the rows, as a save builds them.
+struct CampaignFileBytes {
+    std::string text;  // the editor's file
+    std::string game;  // the game's file
+};
+CampaignFileBytes buildCampaignFiles(const CampaignRows& rows, std::string_view textFile,
+                                     std::string_view gameFile);
+
 // Parses the whole editor's file into its records, in file order; blank lines are skipped.
 // Throws FormatError naming `file` and the line: a record without exactly twelve fields, an
 // unterminated quote, a flag other than #TRUE# or #FALSE#, a number that is not an integer from

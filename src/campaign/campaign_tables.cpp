@@ -1,5 +1,7 @@
 #include "campaign/campaign_tables.h"
 
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "data/errors.h"
@@ -7,33 +9,92 @@
 
 namespace vh {
 
-std::uint32_t CampaignRows::key(int e, int r) {
+namespace {
+
+void checkBounds(int e, int r) {
     if (e < 0 || e > kLastCampEntry || r < 0 || r > kLastCampRow) {
         throw BoundExceeded("campaign row (" + std::to_string(e) + ", " + std::to_string(r) +
                             ") lies outside entries 0 to " + std::to_string(kLastCampEntry) +
                             " and rows 0 to " + std::to_string(kLastCampRow));
     }
-    return static_cast<std::uint32_t>(e) * kRowsPerEntry + static_cast<std::uint32_t>(r);
+}
+
+// The rows that differ from the empty row, in (entry, row) order.
+std::vector<std::tuple<int, int, const CampaignRow*>> writtenRows(const CampaignRows& rows) {
+    std::vector<std::tuple<int, int, const CampaignRow*>> written;
+    rows.forEach([&written](int e, int r, const CampaignRow& row) {
+        if (row != CampaignRow{}) {
+            written.emplace_back(e, r, &row);
+        }
+    });
+    return written;
+}
+
+}  // namespace
+
+CampaignRows::CampaignRows(const CampaignRows& other) : entries_(other.entries_.size()) {
+    for (std::size_t e = 0; e < entries_.size(); ++e) {
+        if (other.entries_[e]) {
+            entries_[e] = std::make_unique<Rows>(*other.entries_[e]);
+        }
+    }
+}
+
+CampaignRows& CampaignRows::operator=(const CampaignRows& other) {
+    CampaignRows copy(other);
+    entries_.swap(copy.entries_);
+    return *this;
 }
 
 CampaignRow& CampaignRows::row(int e, int r) {
-    return elements_[key(e, r)];
+    checkBounds(e, r);
+    std::unique_ptr<Rows>& rows = entries_[static_cast<std::size_t>(e)];
+    if (!rows) {
+        rows = std::make_unique<Rows>();
+    }
+    if (rows->size() <= static_cast<std::size_t>(r)) {
+        rows->resize(static_cast<std::size_t>(r) + 1);
+    }
+    return (*rows)[static_cast<std::size_t>(r)];
 }
 
 const CampaignRow& CampaignRows::get(int e, int r) const {
     static const CampaignRow empty;
-    const auto it = elements_.find(key(e, r));
-    return it == elements_.end() ? empty : it->second;
+    checkBounds(e, r);
+    const Rows* rows = entries_[static_cast<std::size_t>(e)].get();
+    return rows && static_cast<std::size_t>(r) < rows->size() ? (*rows)[static_cast<std::size_t>(r)]
+                                                              : empty;
 }
 
 bool CampaignRows::entryInUse(int e) const {
-    for (auto it = elements_.lower_bound(key(e, 0));
-         it != elements_.end() && it->first <= key(e, kLastCampRow); ++it) {
-        if (it->second.inUse()) {
-            return true;
-        }
+    checkBounds(e, 0);
+    const Rows* rows = entries_[static_cast<std::size_t>(e)].get();
+    return rows && std::any_of(rows->begin(), rows->end(),
+                               [](const CampaignRow& row) { return row.inUse(); });
+}
+
+std::size_t CampaignRows::size() const {
+    std::size_t count = 0;
+    for (const auto& rows : entries_) {
+        count += rows ? rows->size() : 0;
     }
-    return false;
+    return count;
+}
+
+void CampaignRows::clear() {
+    for (auto& rows : entries_) {
+        rows.reset();
+    }
+}
+
+bool operator==(const CampaignRows& a, const CampaignRows& b) {
+    const auto same = [](const auto& x, const auto& y) {
+        return std::get<0>(x) == std::get<0>(y) && std::get<1>(x) == std::get<1>(y) &&
+               *std::get<2>(x) == *std::get<2>(y);
+    };
+    const auto writtenA = writtenRows(a);
+    const auto writtenB = writtenRows(b);
+    return std::equal(writtenA.begin(), writtenA.end(), writtenB.begin(), writtenB.end(), same);
 }
 
 int EntryNumberSource::draw() {

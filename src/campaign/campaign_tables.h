@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <map>
+#include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace vh {
 
@@ -40,42 +42,56 @@ struct CampaignRow {
     friend bool operator==(const CampaignRow&, const CampaignRow&) = default;
 };
 
-// The outcome rows of every entry, stored sparsely: an element exists once it was written, and
-// the elements are visited in ascending entry, then ascending row. An element that was never
-// written reads as the empty row.
+// The outcome rows of every entry, stored sparsely: an entry that was written holds its rows from
+// 0 up to the highest row written, and the rows are visited in ascending entry, then ascending
+// row. A row that was never written reads as the empty row. A reference to a row stays valid
+// until the tables are cleared.
 class CampaignRows {
   public:
-    // Element (entry, row), created empty when it does not exist yet. Throws BoundExceeded for an
-    // entry outside 0..9999 or a row outside 0..100.
+    CampaignRows() : entries_(kLastCampEntry + 1) {}
+    CampaignRows(const CampaignRows& other);
+    CampaignRows& operator=(const CampaignRows& other);
+    CampaignRows(CampaignRows&&) noexcept = default;
+    CampaignRows& operator=(CampaignRows&&) noexcept = default;
+    ~CampaignRows() = default;
+
+    // Row (e, r), created empty when it does not exist yet. Throws BoundExceeded for an entry
+    // outside 0..9999 or a row outside 0..100.
     CampaignRow& row(int e, int r);
-    // Element (entry, row) for reading; the empty row when it was never written.
+    // Row (e, r) for reading; the empty row when it was never written.
     const CampaignRow& get(int e, int r) const;
 
     bool inUse(int e, int r) const { return get(e, r).inUse(); }
     // True when some row of the entry is in use.
     bool entryInUse(int e) const;
 
-    // Calls visit(entry, row, element) for every element that exists, in (entry, row) order.
+    // Calls visit(e, r, row) for every row that exists, in (entry, row) order.
     template <class Visit>
     void forEach(Visit&& visit) const {
-        for (const auto& [key, element] : elements_) {
-            visit(static_cast<int>(key / kRowsPerEntry), static_cast<int>(key % kRowsPerEntry),
-                  element);
+        for (int e = 0; e <= kLastCampEntry; ++e) {
+            if (const Rows* rows = entries_[static_cast<std::size_t>(e)].get()) {
+                int r = 0;
+                for (const CampaignRow& row : *rows) {
+                    visit(e, r++, row);
+                }
+            }
         }
     }
 
-    std::size_t size() const { return elements_.size(); }
-    bool empty() const { return elements_.empty(); }
-    // Every element back to the empty row.
-    void clear() { elements_.clear(); }
+    // The number of rows that exist.
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    // Every row back to the empty row.
+    void clear();
 
-    friend bool operator==(const CampaignRows&, const CampaignRows&) = default;
+    // Equal when every row reads the same.
+    friend bool operator==(const CampaignRows& a, const CampaignRows& b);
 
   private:
-    static constexpr std::uint32_t kRowsPerEntry = kLastCampRow + 1;
-    static std::uint32_t key(int e, int r);
-
-    std::map<std::uint32_t, CampaignRow> elements_;
+    // Rows 0 up to the highest written; a deque keeps references valid as it grows.
+    using Rows = std::deque<CampaignRow>;
+    // By entry number; empty for an entry never written.
+    std::vector<std::unique_ptr<Rows>> entries_;
 };
 
 // The entry that the entry screen shows, and its working tables. The objective tables and

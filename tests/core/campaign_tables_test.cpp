@@ -15,10 +15,14 @@ namespace {
 
 using Visited = std::vector<std::tuple<int, int, std::string>>;
 
-Visited visitAll(const CampaignRows& rows) {
+// The rows in use, in the order visited.
+Visited visitInUse(const CampaignRows& rows) {
     Visited visited;
-    rows.forEach(
-        [&visited](int e, int r, const CampaignRow& row) { visited.emplace_back(e, r, row.Map); });
+    rows.forEach([&visited](int e, int r, const CampaignRow& row) {
+        if (row.inUse()) {
+            visited.emplace_back(e, r, row.Map);
+        }
+    });
     return visited;
 }
 
@@ -31,7 +35,6 @@ TEST(CampaignRowsTest, HoldsEntries0To9999AndRows0To100Only) {
         EXPECT_THROW(rows.row(e, r), BoundExceeded) << e << ", " << r;
         EXPECT_THROW(rows.get(e, r), BoundExceeded) << e << ", " << r;
     }
-    EXPECT_EQ(rows.size(), 2u);
 }
 
 TEST(CampaignRowsTest, VisitsInAscendingEntryThenRowWhateverTheOrderOfWriting) {
@@ -42,7 +45,7 @@ TEST(CampaignRowsTest, VisitsInAscendingEntryThenRowWhateverTheOrderOfWriting) {
     rows.row(1, 3).Map = "A3";
     rows.row(2, 0).Map = "C0";
     EXPECT_EQ(
-        visitAll(rows),
+        visitInUse(rows),
         (Visited{{1, 3, "A3"}, {1, 100, "A100"}, {2, 0, "C0"}, {4242, 1, "B1"}, {4242, 2, "B2"}}));
 }
 
@@ -58,6 +61,24 @@ TEST(CampaignRowsTest, ARowIsInUseWhileItsMapIsNotEmpty) {
     EXPECT_TRUE(rows.entryInUse(7));
     EXPECT_FALSE(rows.entryInUse(6));
     EXPECT_FALSE(rows.entryInUse(8));
+}
+
+TEST(CampaignRowsTest, KeepsReferencesValidAsAnEntryGrowsAndCopiesDeep) {
+    CampaignRows rows;
+    CampaignRow& first = rows.row(5, 1);
+    first.Map = "MAPA";
+    for (int r = 2; r <= kLastCampRow; ++r) {
+        rows.row(5, r).Map = "MAPB";
+    }
+    EXPECT_EQ(&rows.row(5, 1), &first);
+    EXPECT_EQ(first.Map, "MAPA");
+
+    CampaignRows copy = rows;
+    copy.row(5, 1).Map = "CHANGED";
+    EXPECT_EQ(rows.get(5, 1).Map, "MAPA");
+    EXPECT_NE(copy, rows);
+    copy = rows;
+    EXPECT_EQ(copy, rows);
 }
 
 TEST(CampaignEraseTest, EmptiesTheCampaignButNotTheEventGateTheSaveFlagOrTheNumbers) {
