@@ -51,8 +51,6 @@ class CampaignRows {
     CampaignRows() : entries_(kLastCampEntry + 1) {}
     CampaignRows(const CampaignRows& other);
     CampaignRows& operator=(const CampaignRows& other);
-    CampaignRows(CampaignRows&&) noexcept = default;
-    CampaignRows& operator=(CampaignRows&&) noexcept = default;
     ~CampaignRows() = default;
 
     // Row (e, r), created empty when it does not exist yet. Throws BoundExceeded for an entry
@@ -68,11 +66,11 @@ class CampaignRows {
     // Calls visit(e, r, row) for every row that exists, in (entry, row) order.
     template <class Visit>
     void forEach(Visit&& visit) const {
-        for (int e = 0; e <= kLastCampEntry; ++e) {
-            if (const Rows* rows = entries_[static_cast<std::size_t>(e)].get()) {
+        for (std::size_t e = 0; e < entries_.size(); ++e) {
+            if (const Rows* rows = entries_[e].get()) {
                 int r = 0;
                 for (const CampaignRow& row : *rows) {
-                    visit(e, r++, row);
+                    visit(static_cast<int>(e), r++, row);
                 }
             }
         }

@@ -192,6 +192,16 @@ TEST(CampaignTextReadTest, SkipsBlankLinesTakesLoneLineFeedsAndLetsALaterRecordR
     EXPECT_EQ(rows.get(1, 1).NextEntry, 6);
 }
 
+TEST(CampaignTextReadTest, TakesSpacesAroundFieldsAndTextsWithoutQuotes) {
+    const auto records = readCampText(R"(2 , MAPA ,"S" , "a, b",0, 3,#TRUE#,1,,"M","",7)", "C.txt");
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].entry, 2);
+    EXPECT_EQ(records[0].row.Map, "MAPA");
+    EXPECT_EQ(records[0].row.Condition, "a, b");
+    EXPECT_EQ(records[0].row.RowNo, 3);
+    EXPECT_EQ(records[0].row.Media, "");
+}
+
 TEST(CampaignTextReadTest, PlacesARecordByItsRowNumberField) {
     CampaignRows rows;
     storeCampRecords(readCampText(R"(9999,"M","S","c",0,100,#TRUE#,1,"","","",0)", "C.txt"), rows);
