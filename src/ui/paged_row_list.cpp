@@ -63,8 +63,8 @@ PagedRowList::PagedRowList(Form& form, const PagedListDesign& design, std::funct
         timer->setInterval(kRepeatMs);
         connect(&form, &Form::hiding, timer, &QTimer::stop);
     }
-    connect(&upTimer_, &QTimer::timeout, this, [this] { form_.guard([this] { up(); }); });
-    connect(&downTimer_, &QTimer::timeout, this, [this] { form_.guard([this] { down(); }); });
+    connect(&upTimer_, &QTimer::timeout, this, [this] { timerTick(Scroll::Up); });
+    connect(&downTimer_, &QTimer::timeout, this, [this] { timerTick(Scroll::Down); });
 }
 
 bool PagedRowList::down() {
@@ -73,6 +73,10 @@ bool PagedRowList::down() {
 
 bool PagedRowList::up() {
     return sScrollRows(*this, Scroll::Up);
+}
+
+void PagedRowList::timerTick(Scroll direction) {
+    form_.guard([&] { sScrollRows(*this, direction); });
 }
 
 void PagedRowList::attachArrows(PictureButton& upArrow, PictureButton& downArrow) {

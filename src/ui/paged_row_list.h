@@ -75,6 +75,8 @@ class PagedRowList : public QObject {
     void attachArrows(PictureButton& upArrow, PictureButton& downArrow);
     QTimer& upTimer() { return upTimer_; }
     QTimer& downTimer() { return downTimer_; }
+    // A tick of an arrow's timer: that arrow's step, as one user event.
+    void timerTick(Scroll direction);
 
   private:
     void attach(PictureButton& arrow, QTimer& timer, bool (PagedRowList::*step)());

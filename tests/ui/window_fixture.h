@@ -98,6 +98,8 @@ class WindowTest : public ::testing::Test {
         model.startUp();
     }
     ~WindowTest() override {
+        EXPECT_EQ(QGuiApplication::mouseButtons(), Qt::NoButton)
+            << "a test left a mouse button down: later tests would lose their moves";
         forms.unloadAll();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
