@@ -3,7 +3,6 @@
 #pragma once
 
 #include "ui/bitmap.h"
-#include "ui/click.h"
 
 namespace vh::ui {
 
@@ -14,20 +13,14 @@ class Image : public BitmapLabel {
 
     // Pointer moves over the image raise MouseMove (and stop there); without it they are
     // dropped, as over a label.
-    void raiseMouseMove(bool on);
+    void setRaisesMouseMove(bool on);
 
   signals:
     void Click();
     void MouseMove(int Button, int Shift, int X, int Y);
 
   protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
-  private:
-    ClickGesture click_;
 };
 
 }  // namespace vh::ui

@@ -1,8 +1,6 @@
 #include "ui/label.h"
 
-#include <QMouseEvent>
-
-#include "ui/form.h"
+#include "ui/click.h"
 #include "ui/widget_text.h"
 
 namespace vh::ui {
@@ -11,6 +9,7 @@ Label::Label(QWidget* parent) : QLabel(parent) {
     setFocusPolicy(Qt::NoFocus);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    raiseClicks(*this, [this] { emit Click(); });
 }
 
 void Label::setCaption(std::string_view caption) {
@@ -27,23 +26,6 @@ void Label::copyLookFrom(const Label& other) {
     setWordWrap(other.wordWrap());
     setMargin(other.margin());
     setIndent(other.indent());
-}
-
-void Label::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    click_.press();
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* event) {
-    event->accept();
-    if (click_.release(*this, *event)) {
-        userEvent(this, [&] { emit Click(); });
-    }
-}
-
-void Label::mouseDoubleClickEvent(QMouseEvent* event) {
-    event->accept();
-    click_.doubleClick();
 }
 
 }  // namespace vh::ui

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "ui/click.h"
-
 namespace vh::ui {
 
 class Label : public QLabel {
@@ -26,14 +24,8 @@ class Label : public QLabel {
     void Change();
     void Click();
 
-  protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-
   private:
     std::string caption_;
-    ClickGesture click_;
 };
 
 }  // namespace vh::ui

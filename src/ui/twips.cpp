@@ -49,10 +49,8 @@ void place(QWidget& w, const Box& b) {
 }
 
 void move(QWidget& w, int left, int top) {
-    Box b = box(w);
-    b.left = left;
-    b.top = top;
-    store(w, b);
+    const Box b = box(w);
+    store(w, {left, top, b.width, b.height});
 }
 
 void setLeft(QWidget& w, int left) {
@@ -64,10 +62,8 @@ void setTop(QWidget& w, int top) {
 }
 
 void resize(QWidget& w, int width, int height) {
-    Box b = box(w);
-    b.width = width;
-    b.height = height;
-    store(w, b);
+    const Box b = box(w);
+    store(w, {b.left, b.top, width, height});
 }
 
 void fitToPixels(QWidget& w, QSize pixels) {
