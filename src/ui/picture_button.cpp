@@ -1,6 +1,7 @@
 #include "ui/picture_button.h"
 
 #include "data/model.h"
+#include "ui/widget_text.h"
 
 namespace vh::ui {
 
@@ -53,7 +54,7 @@ PictureButton::PictureButton(QWidget* parent, const Model& model, const ButtonDe
                     Family{artFolder(model, design.folder), std::string(design.base), design.kind,
                            design.hasDisabledFace, std::string(design.pressedBase)},
                     design.rules) {
-    setObjectName(QString::fromLatin1(design.name.data(), design.name.size()));
+    setObjectName(toQString(design.name));
     twips::place(*this, design.box);
     first_ = design.first;
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <filesystem>
 
 #include "test_window.h"
 #include "ui/active_control.h"
+#include "ui/combo.h"
+#include "ui/text_box.h"
 
 namespace vh::testing {
 namespace {
@@ -62,6 +66,25 @@ TEST_F(PictureButtonTest, HoverFollowsThePointerFromButtonToButtonAndLeavesOnThe
     EXPECT_EQ(w.activeControl().active(), w.picBackground);
     EXPECT_EQ(hoverFaces(w), 0);
     EXPECT_TRUE(w.commands.empty());
+}
+
+TEST_F(PictureButtonTest, OverATextBoxAListOrAScrollBarTheHoverStays) {
+    TestWindow& w = forms.get<TestWindow>();
+    auto* box = new ui::TextBox(w.picBackground);
+    twips::place(*box, {300, 300, 3000, 300});
+    auto* text = new QPlainTextEdit(w.picBackground);
+    twips::place(*text, {300, 1000, 3000, 1300});
+    auto* list = new ui::Combo(w.picBackground);
+    twips::place(*list, {300, 3000, 3000, 300});
+    auto* bar = new QScrollBar(w.picBackground);
+    twips::place(*bar, {4000, 3000, 300, 3000});
+    showActive(w);
+    for (QWidget* over : std::initializer_list<QWidget*>{box, text->viewport(), list, bar}) {
+        moveTo(*w.picNew);
+        moveTo(*over, {10, 5});
+        moveTo(*over, {12, 6});
+        EXPECT_TRUE(shows(*w.picNew, Face::Hover)) << over->metaObject()->className();
+    }
 }
 
 TEST_F(PictureButtonTest, ADisabledButtonUnderThePointerKeepsItsFaceAndRunsNothing) {
