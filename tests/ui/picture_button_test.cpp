@@ -185,13 +185,14 @@ TEST_F(PictureButtonTest, LostFocusFacesFollowEachButtonsRule) {
     const Case cases[] = {
         {&frmKMV::picNew, false, false, Face::Normal, false},  // the common rule
         {&frmKMV::picEdit, true, false, Face::Normal, false},
-        {&frmKMV::picEdit, false, false, Face::Disabled, false},    // 1
-        {&frmKMV::picCancel, false, false, Face::Disabled, false},  // 1
+        {&frmKMV::picEdit, false, false, Face::Disabled, false},    // the disabled face stays
+        {&frmKMV::picCancel, false, false, Face::Disabled, false},  // the disabled face stays
         {&frmCmpgn::picDelete, false, false, Face::Disabled, false},
-        {&frmKMV::picSave, true, false, Face::Normal, false},      // 3
-        {&frmKMV::picSave, false, false, Face::Disabled, false},   // 3
-        {&frmCmpgn::picSave, false, true, Face::Disabled, false},  // 4: the flag is used up
-        {&frmCmpgn::picSave, false, false, Face::Normal, false},   // 4: whatever Enabled is
+        {&frmKMV::picSave, true, false, Face::Normal, false},     // Save: by Enabled
+        {&frmKMV::picSave, false, false, Face::Disabled, false},  // Save: by Enabled
+        // Campaign Save: just saved, the flag is used up; else "1" whatever Enabled is.
+        {&frmCmpgn::picSave, false, true, Face::Disabled, false},
+        {&frmCmpgn::picSave, false, false, Face::Normal, false},
         {&frmCmpgn::picSave, true, false, Face::Normal, false},
     };
     writeCommandFaces(game, "scenshell/missions/", "Scn_quit_button", {10, 10});
@@ -220,9 +221,8 @@ TEST_F(PictureButtonTest, LostFocusFacesFollowEachButtonsRule) {
 
 TEST_F(PictureButtonTest, DeleteTakesNoHoverFaceWhileDisabled) {
     TestWindow& w = openWindow();
-    // Difference 2: a Delete that holds the focus through code keeps its disabled face.
+    // A Delete that gets the focus from code while disabled keeps its disabled face.
     w.picDelete->enable();
-    w.picDelete->paint(Face::Disabled);
     w.picDelete->gotFocus();
     EXPECT_TRUE(shows(*w.picDelete, Face::Hover));
     w.picDelete->disable();
