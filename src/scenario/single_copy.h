@@ -12,4 +12,7 @@ namespace vh {
 // game folder and copies in two game folders do not see each other.
 std::unique_ptr<QLockFile> takeSingleCopyLock(const QString& programDir);
 
+// The path of that lock file.
+QString singleCopyLockPath(const QString& programDir);
+
 }  // namespace vh

@@ -40,10 +40,18 @@ TEST(SingleCopy, ASecondCopyFromTheSameFolderExitsAtOnce) {
     QTemporaryDir other;
     QProcess first;
     ASSERT_TRUE(startCopy(first, game.path()));
-    // The first copy runs until it is killed; wait until it holds its lock.
-    for (int i = 0; i < 200 && takeSingleCopyLock(game.path()) != nullptr; ++i) {
+    // The first copy runs until it is killed; wait until it holds its lock. Only look at the
+    // lock: taking it here, even for a moment, would turn the first copy away.
+    const QLockFile probe(singleCopyLockPath(game.path()));
+    qint64 holder = 0;
+    QString host;
+    QString app;
+    for (int i = 0;
+         i < 600 && !(probe.getLockInfo(&holder, &host, &app) && holder == first.processId());
+         ++i) {
         QThread::msleep(50);
     }
+    ASSERT_EQ(holder, first.processId()) << "the first copy never took its lock";
     QProcess second;
     second.setProgram(game.path() + QStringLiteral("/vornhold-editor"));
     second.setProcessEnvironment(first.processEnvironment());
