@@ -1,0 +1,352 @@
+#include "demo_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "data/fsys.h"
+#include "data/text.h"
+
+namespace vh::demo {
+namespace {
+
+using text::FileText;
+
+// " 0 ", " 1 ", "-1 ": a number on its own or as the last item of a line.
+std::string printNumberForm(int n) {
+    return n < 0 ? "-" + std::to_string(-n) + " " : " " + std::to_string(n) + " ";
+}
+
+std::string gunListFile(const std::vector<Gun>& guns, std::string_view comment,
+                        std::string_view section) {
+    FileText f;
+    f.line(comment).line(section).line("{");
+    for (const Gun& g : guns) {
+        f.line(g.id + "\t" + g.desc);
+    }
+    return std::move(f.line("}")).bytes();
+}
+
+}  // namespace
+
+std::string catalogueFile(const World& world) {
+    FileText f;
+    f.line("Characters").line("{");
+    f.line("// key, five ignored words, skin, one ignored word, display name");
+    for (const Character& c : world.catalogue) {
+        f.line(c.key + "\t1\t0\t0\t100\t50\t" + c.skin + "\t" + c.letter + "\t" + c.name);
+    }
+    return std::move(f.line("}")).bytes();
+}
+
+std::string priGunFile(const World& world) {
+    return gunListFile(world.priGuns, "// Primary guns offered to suspects", "PriGuns");
+}
+
+std::string secGunFile(const World& world) {
+    return gunListFile(world.secGuns, "// Secondary guns offered to suspects", "SecGuns");
+}
+
+std::string mapListFile(const World& world) {
+    FileText f;
+    f.line("MapList").line("{").line("// maps without an entry in the Missions folder");
+    for (const MapDef& m : world.maps) {
+        if (m.source == MapSource::MapList) {
+            f.line(m.name);
+        }
+    }
+    return std::move(f.line("}")).bytes();
+}
+
+std::string cellGroupFile(const MapDef& map) {
+    FileText f;
+    f.line("// Cell groups of the map " + map.name + ": name, TAB, cells").line("{");
+    for (const CellGroupDef& g : map.groups) {
+        f.line(g.line());
+    }
+    return std::move(f.line("}")).bytes();
+}
+
+namespace {
+
+// The description and loading text rule: every CR LF becomes "\n", then spaces are trimmed.
+std::string missionText(std::string_view typed) {
+    std::string out;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (typed[i] == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') {
+            out += "\\n";
+            ++i;
+        } else {
+            out += typed[i];
+        }
+    }
+    const auto first = out.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return "Custom Scenario";
+    }
+    return out.substr(first, out.find_last_not_of(' ') - first + 1);
+}
+
+void startSet(FileText& f, std::string_view header, const MapDef& map,
+              const std::vector<std::size_t>& groups) {
+    f.line(header).line("{");
+    for (const std::size_t g : groups.empty() ? std::vector<std::size_t>{1} : groups) {
+        f.line("\t" + map.groups.at(g - 1).line());
+    }
+    f.line("}");
+}
+
+std::string characterLine(const World& world, const MapDef& map, const ScenarioCharacter& c) {
+    const Character& cat = world.catalogue.at(c.catalogueIndex);
+    std::string line = "\t";
+    for (const std::string& field : {cat.skin, cat.key, "[" + cat.name + "]", c.objective, c.priGun,
+                                     c.priAmmo, c.secGun, c.secAmmo, c.health}) {
+        line += field + "\t";
+    }
+    for (const int flag : c.flags) {
+        line += printNumberForm(flag) + "\t";
+    }
+    line += printNumberForm(0) + "\t";
+    for (const std::size_t g : c.startGroups) {
+        std::string cells = map.groups.at(g - 1).cells + " ";
+        for (std::size_t start = 0, sp; (sp = cells.find(' ', start)) != std::string::npos;
+             start = sp + 1) {
+            if (sp > start) {
+                line += cells.substr(start, sp - start) + "\t\t";
+            }
+        }
+    }
+    return line;
+}
+
+}  // namespace
+
+std::string scenarioFile(const World& world, const ScenarioDef& s) {
+    const MapDef& map = world.mapOf(s);
+    FileText f;
+    f.line("Mission_Info").line("{");
+    f.line("\tMapName\t" + map.name).line("\tShortName\tn").line();
+    f.line("\t[FullDesc]").line("\t" + missionText(s.description)).line("\t[End]").line();
+    f.line("\tLoadingText\t" + missionText(s.loadingText)).line("}");
+    f.line("Objectives").line("{");
+    for (const ObjectiveLine& o : objectiveLines(world, s)) {
+        f.line("\t" + o.target + "\t" + o.verb + "\t" + std::to_string(o.count));
+    }
+    f.line("}");
+    startSet(f, "VORN_Start", map, s.vornGroups);
+    startSet(f, "Terr_Start", map, s.terrGroups);
+    f.line("Characters").line("{");
+    for (const ScenarioCharacter& c : s.characters) {
+        f.line(characterLine(world, map, c));
+    }
+    return std::move(f.line("}")).bytes();
+}
+
+namespace {
+
+std::string inQuotes(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+// The condition of outcome row r (1-based) of a scenario with these objective lines.
+std::string condition(const std::vector<ObjectiveLine>& objectives, std::size_t r) {
+    const std::string outcome = r % 2 == 1 ? "SUCCESSFUL" : "FAILED";
+    if (r <= 2) {
+        return "[SCENARIO " + outcome + "]";
+    }
+    const ObjectiveLine& o = objectives.at((r - 3) / 2);
+    return "[" + o.verb + " " + std::to_string(o.count) + " " + o.target + " " + outcome + "]";
+}
+
+struct CampaignRecord {
+    int entry, row;
+    std::string map, scen, condition;
+    int parent;
+    bool enabled;
+    int priority;
+    std::string media, nextMap, nextScen;
+    int nextEntry;
+};
+
+// The start record (0, 0), then every row of every entry, in ascending (entry, row).
+std::vector<CampaignRecord> campaignRecords(const World& world, const CampaignDef& c) {
+    std::vector<CampaignRecord> records;
+    const CampaignEntryDef& first = c.entries.at(0);
+    const ScenarioDef& firstScen = world.scenarios.at(first.scenarioIndex);
+    records.push_back({0, 0, "", "", "", 0, false, 0, c.media, world.mapOf(firstScen).name,
+                       firstScen.name, first.entry});
+    std::vector<const CampaignEntryDef*> sorted;
+    for (const auto& e : c.entries) {
+        sorted.push_back(&e);
+    }
+    std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->entry < b->entry; });
+    for (const CampaignEntryDef* e : sorted) {
+        const ScenarioDef& s = world.scenarios.at(e->scenarioIndex);
+        const auto objectives = objectiveLines(world, s);
+        if (e->routes.size() != 2 + 2 * objectives.size()) {
+            throw std::logic_error("campaign entry " + std::to_string(e->entry) +
+                                   " does not have one row per outcome of " + s.name);
+        }
+        for (std::size_t r = 1; r <= e->routes.size(); ++r) {
+            const Route& route = e->routes[r - 1];
+            const int row = static_cast<int>(r);
+            records.push_back({e->entry, row, world.mapOf(s).name, s.name, condition(objectives, r),
+                               e->parent, route.enabled, row, "", route.nextMap, route.nextScen,
+                               route.nextEntry});
+        }
+    }
+    return records;
+}
+
+}  // namespace
+
+std::string campaignTextFile(const World& world, const CampaignDef& c) {
+    if (c.empty) {
+        return {};
+    }
+    FileText f;
+    for (const CampaignRecord& r : campaignRecords(world, c)) {
+        f.line(std::to_string(r.entry) + "," + inQuotes(r.map) + "," + inQuotes(r.scen) + "," +
+               inQuotes(r.condition) + "," + std::to_string(r.parent) + "," +
+               std::to_string(r.row) + "," + (r.enabled ? "#TRUE#" : "#FALSE#") + "," +
+               std::to_string(r.priority) + "," + inQuotes(r.media) + "," + inQuotes(r.nextMap) +
+               "," + inQuotes(r.nextScen) + "," + std::to_string(r.nextEntry));
+    }
+    return std::move(f).bytes();
+}
+
+std::string campaignGameFile(const World& world, const CampaignDef& c) {
+    FileText f;
+    bool open = false;
+    const auto close = [&] {
+        if (open) {
+            f.line("}");
+            open = false;
+        }
+    };
+    int entry = -1;
+    for (const CampaignRecord& r : campaignRecords(world, c)) {
+        if (r.entry != entry) {
+            close();
+            entry = r.entry;
+        }
+        if (r.entry == 0) {
+            f.line(printNumberForm(0)).line("{").line("[NONE]" + printNumberForm(r.nextEntry));
+            open = true;
+            continue;
+        }
+        if (!r.enabled) {
+            continue;
+        }
+        if (r.row == 1) {
+            f.line(printNumberForm(r.entry)).line("{").line(r.scen);
+            open = true;
+        }
+        const std::string target = r.nextMap == "Campaign--Success"   ? "[WIN]"
+                                   : r.nextMap == "Campaign--Failure" ? "[LOSE]"
+                                                                      : std::to_string(r.nextEntry);
+        f.line(std::to_string(r.priority) + "\t" + r.condition + "\t[NONE]\t" + target);
+    }
+    close();
+    return std::move(f).bytes();
+}
+
+std::string emptyZip() {
+    std::string zip = "PK\x05\x06";
+    zip.append(18, '\0');
+    return zip;
+}
+
+const std::vector<std::string>& gameFolders() {
+    static const std::vector<std::string> folders = {"ScenShell",
+                                                     "ScenShell\\Missions",
+                                                     "ScenShell\\Entities",
+                                                     "ScenShell\\Ce",
+                                                     "ScenShell\\Estab",
+                                                     "ScenShell\\Chars",
+                                                     "ScenShell\\Data",
+                                                     "ScenShell\\Data\\Campaigns",
+                                                     "Scenarios",
+                                                     "Missions",
+                                                     "Campaigns"};
+    return folders;
+}
+
+std::string gamePath(std::string_view gameDir, std::string_view relative) {
+    return std::string(gameDir) + "\\" + std::string(relative);
+}
+
+void makeFolder(std::string_view gameDir, std::string_view relative) {
+    std::string sofar(gameDir);
+    std::size_t start = 0;
+    while (start <= relative.size()) {
+        const std::size_t end = std::min(relative.find('\\', start), relative.size());
+        const std::string_view part = relative.substr(start, end - start);
+        const auto parent = fsys::resolve(sofar);
+        if (!parent) {
+            throw std::runtime_error("folder not found: " + text::toUtf8(sofar));
+        }
+        sofar += "\\" + std::string(part);
+        if (!fsys::folderExists(sofar)) {
+            std::filesystem::create_directory(*parent / text::toUtf8(part));
+        }
+        start = end + 1;
+    }
+}
+
+WriteCount writeGameData(std::string_view gameDir, const World& world) {
+    WriteCount count;
+    const auto write = [&](const std::string& relative, const std::string& bytes) {
+        fsys::replaceFile(gamePath(gameDir, relative), bytes);
+        ++count.written;
+    };
+    const auto writeIfMissing = [&](const std::string& relative, const auto& makeBytes) {
+        if (fsys::fileExists(gamePath(gameDir, relative))) {
+            ++count.kept;
+        } else {
+            write(relative, makeBytes());
+        }
+    };
+
+    for (const std::string& folder : gameFolders()) {
+        makeFolder(gameDir, folder);
+    }
+    const std::string data = "ScenShell\\Data\\";
+    write(data + "characters.dat", catalogueFile(world));
+    write(data + "guns.dat", priGunFile(world));
+    write(data + "sec_guns.dat", secGunFile(world));
+    write(data + "MapList.dat", mapListFile(world));
+    for (const MapDef& m : world.maps) {
+        write(data + "cellgroups_" + m.name + ".dat", cellGroupFile(m));
+        if (m.source == MapSource::MissionsFolder) {
+            makeFolder(gameDir, "Missions\\" + m.name);
+            write("Missions\\" + m.name + "\\readme.txt",
+                  FileText().line("Map data of " + m.name + " (not read by the editor).").bytes());
+        } else if (m.source == MapSource::MissionsZip) {
+            write("Missions\\" + m.name + ".zip", emptyZip());
+        }
+    }
+    for (const std::string& noise : world.missionsNoiseFolders) {
+        makeFolder(gameDir, "Missions\\" + noise);
+        write("Missions\\" + noise + "\\readme.txt",
+              FileText().line("Shared game data: no map.").bytes());
+    }
+    for (const std::string& noise : world.missionsNoiseFiles) {
+        write("Missions\\" + noise, noise.ends_with(".ZIP") ? emptyZip() : "Not a map.\r\n");
+    }
+
+    for (const ScenarioDef& s : world.scenarios) {
+        writeIfMissing("Scenarios\\" + s.name + ".kmv", [&] { return scenarioFile(world, s); });
+    }
+    for (const CampaignDef& c : world.campaigns) {
+        writeIfMissing(data + "Campaigns\\" + c.name + ".txt",
+                       [&] { return campaignTextFile(world, c); });
+        if (!c.empty) {
+            writeIfMissing("Campaigns\\" + c.name + ".dat",
+                           [&] { return campaignGameFile(world, c); });
+        }
+    }
+    return count;
+}
+
+}  // namespace vh::demo
