@@ -14,7 +14,10 @@ using text::FileText;
 
 // " 0 ", " 1 ", "-1 ": a number on its own or as the last item of a line.
 std::string printNumberForm(int n) {
-    return n < 0 ? "-" + std::to_string(-n) + " " : " " + std::to_string(n) + " ";
+    std::string form(1, n < 0 ? '-' : ' ');
+    form += std::to_string(n < 0 ? -n : n);
+    form += ' ';
+    return form;
 }
 
 std::string gunListFile(const std::vector<Gun>& guns, std::string_view comment,
@@ -87,11 +90,19 @@ std::string missionText(std::string_view typed) {
     return out.substr(first, out.find_last_not_of(' ') - first + 1);
 }
 
+// An entry line of a scenario file: a TAB before every field.
+template <typename... Fields>
+std::string entryLine(const Fields&... fields) {
+    std::string line;
+    ((line += '\t', line += std::string_view(fields)), ...);
+    return line;
+}
+
 void startSet(FileText& f, std::string_view header, const MapDef& map,
               const std::vector<std::size_t>& groups) {
     f.line(header).line("{");
     for (const std::size_t g : groups.empty() ? std::vector<std::size_t>{1} : groups) {
-        f.line("\t" + map.groups.at(g - 1).line());
+        f.line(entryLine(map.groups.at(g - 1).line()));
     }
     f.line("}");
 }
@@ -125,12 +136,13 @@ std::string scenarioFile(const World& world, const ScenarioDef& s) {
     const MapDef& map = world.mapOf(s);
     FileText f;
     f.line("Mission_Info").line("{");
-    f.line("\tMapName\t" + map.name).line("\tShortName\tn").line();
-    f.line("\t[FullDesc]").line("\t" + missionText(s.description)).line("\t[End]").line();
-    f.line("\tLoadingText\t" + missionText(s.loadingText)).line("}");
+    f.line(entryLine("MapName", map.name)).line(entryLine("ShortName", "n")).line();
+    f.line(entryLine("[FullDesc]")).line(entryLine(missionText(s.description)));
+    f.line(entryLine("[End]")).line();
+    f.line(entryLine("LoadingText", missionText(s.loadingText))).line("}");
     f.line("Objectives").line("{");
     for (const ObjectiveLine& o : objectiveLines(world, s)) {
-        f.line("\t" + o.target + "\t" + o.verb + "\t" + std::to_string(o.count));
+        f.line(entryLine(o.target, o.verb, std::to_string(o.count)));
     }
     f.line("}");
     startSet(f, "VORN_Start", map, s.vornGroups);
@@ -145,7 +157,10 @@ std::string scenarioFile(const World& world, const ScenarioDef& s) {
 namespace {
 
 std::string inQuotes(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    std::string text(1, '"');
+    text += s;
+    text += '"';
+    return text;
 }
 
 // The condition of outcome row r (1-based) of a scenario with these objective lines.
@@ -184,7 +199,7 @@ std::vector<CampaignRecord> campaignRecords(const World& world, const CampaignDe
         const ScenarioDef& s = world.scenarios.at(e->scenarioIndex);
         const auto objectives = objectiveLines(world, s);
         if (e->routes.size() != 2 + 2 * objectives.size()) {
-            throw std::logic_error("campaign entry " + std::to_string(e->entry) +
+            throw std::logic_error(std::string("campaign entry ") + std::to_string(e->entry) +
                                    " does not have one row per outcome of " + s.name);
         }
         for (std::size_t r = 1; r <= e->routes.size(); ++r) {
@@ -231,7 +246,9 @@ std::string campaignGameFile(const World& world, const CampaignDef& c) {
             entry = r.entry;
         }
         if (r.entry == 0) {
-            f.line(printNumberForm(0)).line("{").line("[NONE]" + printNumberForm(r.nextEntry));
+            f.line(printNumberForm(0))
+                .line("{")
+                .line(std::string("[NONE]") + printNumberForm(r.nextEntry));
             open = true;
             continue;
         }
@@ -286,7 +303,8 @@ void makeFolder(std::string_view gameDir, std::string_view relative) {
         if (!parent) {
             throw std::runtime_error("folder not found: " + text::toUtf8(sofar));
         }
-        sofar += "\\" + std::string(part);
+        sofar += '\\';
+        sofar += part;
         if (!fsys::folderExists(sofar)) {
             std::filesystem::create_directory(*parent / text::toUtf8(part));
         }

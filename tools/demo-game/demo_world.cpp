@@ -358,7 +358,10 @@ std::vector<MapDef> fullMaps() {
         for (std::size_t g = 1; g <= groups; ++g) {
             std::string list;
             for (std::size_t k = 0; k < cells; ++k) {
-                list += (k ? " " : "") + std::to_string(cell++);
+                if (k > 0) {
+                    list += ' ';
+                }
+                list += std::to_string(cell++);
             }
             map.groups.push_back({numbered("Sector ", g, 3), list});
         }
@@ -392,8 +395,10 @@ ScenarioDef fullScenario(const World& w, std::size_t i, const std::vector<std::s
     s.name = numbered("SCEN", i, 4);
     s.mapIndex = i <= kBigMapScenarios ? 0 : 1 + (i - kBigMapScenarios - 1) % 450;
     const std::size_t groups = w.maps[s.mapIndex].groups.size();
-    s.description = "Generated scenario " + std::to_string(i) + ".\r\nClear the site.";
-    s.loadingText = "Site briefing " + std::to_string(i);
+    s.description = "Generated scenario ";
+    s.description += std::to_string(i) + ".\r\nClear the site.";
+    s.loadingText = "Site briefing ";
+    s.loadingText += std::to_string(i);
     s.vornGroups = {1 + i % groups};
     s.terrGroups = inRowOrder({1 + (i * 7) % groups, 1 + (i * 7 + 1) % groups});
     const std::size_t count = 4 + i % 27;
