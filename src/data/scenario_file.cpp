@@ -1,0 +1,311 @@
+// The scenario file's writer and the check of the mission texts. The reader is
+// scenario_reader.cpp.
+#include "data/scenario_file.h"
+
+#include <algorithm>
+#include <array>
+
+#include "data/fsys.h"
+#include "data/text.h"
+#include "data/tokens.h"
+#include "data/ui_texts.h"
+
+namespace vh {
+namespace {
+
+// Words that make the line of a mission text something else for the readers, upper case.
+constexpr std::array<std::string_view, 4> kKeyWords = {"MAPNAME", "SHORTNAME", "LOADINGTEXT",
+                                                       "[FULLDESC]"};
+constexpr std::array<std::string_view, 2> kCommentMarks = {"{", "//"};
+
+std::string refusalText(MissionTextRefused::Which which, std::string_view word) {
+    const char* text =
+        which == MissionTextRefused::Which::FullDesc ? "the description" : "the loading text";
+    return std::string(text) + " holds \"" + std::string(word) +
+           "\", which the scenario file cannot carry";
+}
+
+template <std::size_t N>
+void refuseWords(MissionTextRefused::Which which, std::string_view text,
+                 const std::array<std::string_view, N>& words) {
+    const std::string folded = text::upper(missionTextLine(text));
+    for (const std::string_view word : words) {
+        if (folded.find(word) != std::string::npos) {
+            throw MissionTextRefused(which, std::string(word));
+        }
+    }
+}
+
+// An entry line: each field preceded by a TAB.
+std::string entryLine(std::initializer_list<std::string_view> fields) {
+    std::size_t size = 0;
+    for (const std::string_view field : fields) {
+        size += 1 + field.size();
+    }
+    std::string line;
+    line.reserve(size);
+    for (const std::string_view field : fields) {
+        line += '\t';
+        line += field;
+    }
+    return line;
+}
+
+// The number form of the flags: a space (a "-" for a negative number), the digits, a space.
+void appendNumberForm(std::string& out, long long number) {
+    out += number < 0 ? '-' : ' ';
+    out += std::to_string(number < 0 ? -number : number);
+    out += ' ';
+}
+
+// One field of a character line and its TAB: every comma and every CR LF becomes a TAB.
+void appendField(std::string& out, std::string_view value) {
+    const std::size_t start = out.size();
+    out.append(value);
+    bool cr = false;
+    for (std::size_t i = start; i < out.size(); ++i) {
+        if (out[i] == ',') {
+            out[i] = '\t';
+        }
+        cr = cr || out[i] == '\r';
+    }
+    if (cr) {
+        std::size_t kept = start;
+        for (std::size_t i = start; i < out.size(); ++i) {
+            const bool crlf = out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n';
+            out[kept++] = crlf ? '\t' : out[i];
+            i += crlf ? 1 : 0;
+        }
+        out.resize(kept);
+    }
+    out += '\t';
+}
+
+// The number of cell groups before the first one without a name: the groups the lists name.
+std::size_t listedGroups(const Model& model) {
+    const auto& groups = model.gCellGroups;
+    const auto end = std::find_if(groups.begin(), groups.end(),
+                                  [](const CellGroup& g) { return g.Name.empty(); });
+    return static_cast<std::size_t>(end - groups.begin());
+}
+
+// The cell that a slot without start cells is written with: the first cell of cell group 1.
+std::string_view fallbackStartCell(const Model& model) {
+    if (model.gCellGroups.empty() || model.gCellGroups[1].Cells.empty()) {
+        return {};
+    }
+    return model.gCellGroups[1].Cells[1];
+}
+
+// The names of the cell rows selected in a start set, in row order, up to the first empty one.
+std::vector<std::string> selectedGroupNames(const Model& model, int CellGroup::*flag) {
+    std::vector<std::string> names;
+    for (const CellGroup& group : model.gCellGroups) {
+        if (group.*flag != 1) {
+            continue;
+        }
+        if (group.Name.empty()) {
+            break;
+        }
+        names.push_back(group.Name);
+    }
+    return names;
+}
+
+// A start set: for each selected name the line of every group of that name; the line of group 1
+// when no group is selected.
+void writeStartSet(text::FileText& out, std::string_view header, const Model& model,
+                   const std::vector<std::string>& names) {
+    out.line(header).line("{");
+    const std::size_t listed = listedGroups(model);
+    for (const std::string& name : names) {
+        for (std::size_t g = 1; g <= listed; ++g) {
+            if (model.gCellGroups[g].Name == name) {
+                out.line(entryLine({model.gCellGroups[g].GroupLine}));
+            }
+        }
+    }
+    if (names.empty()) {
+        out.line(entryLine(
+            {model.gCellGroups.empty() ? std::string_view() : model.gCellGroups[1].GroupLine}));
+    }
+    out.line("}");
+}
+
+void writeObjectiveLines(text::FileText& out, const Model& model, std::string_view objective,
+                         std::string_view verb) {
+    const std::size_t last = std::min(kClearedSlots, model.gSlots.count());
+    for (std::size_t s = 1; s <= last; ++s) {
+        const CharacterSlot& slot = model.gSlots[s];
+        if (slot.inUse() && slot.Objective == objective) {
+            out.line(entryLine({slot.Key, verb, "1"}));
+        }
+    }
+}
+
+void writeCountLine(text::FileText& out, std::string_view target, std::string_view verb,
+                    int count) {
+    if (count != 0) {
+        out.line(entryLine({target, verb, std::to_string(count)}));
+    }
+}
+
+// What a save leaves in the model besides the file.
+struct SaveEffects {
+    std::vector<std::string> vornStartGroups;
+    std::vector<std::string> e2StartGroups;
+    std::vector<std::pair<std::size_t, std::string>> charLines;  // slot, line
+};
+
+std::string buildFile(const Model& model, const MissionTexts& texts, SaveEffects& effects) {
+    text::FileText out;
+    out.line("Mission_Info")
+        .line("{")
+        .line(entryLine({"MapName", texts.MapName}))
+        .line(entryLine({"ShortName", "n"}))
+        .line()
+        .line(entryLine({"[FullDesc]"}))
+        .line(entryLine({missionTextLine(texts.FullDesc)}))
+        .line(entryLine({"[End]"}))
+        .line()
+        .line(entryLine({"LoadingText", missionTextLine(texts.LoadingText)}))
+        .line("}");
+
+    out.line("Objectives").line("{");
+    writeCountLine(out, "Hostage", "Rescue", model.gRescueCount);
+    writeCountLine(out, "Suspect", "Neutralize", model.gNeutralizeCount);
+    writeObjectiveLines(out, model, "Primary", "Rescue");
+    writeObjectiveLines(out, model, "Arrest", "Arrest");
+    out.line("}");
+
+    effects.vornStartGroups = selectedGroupNames(model, &CellGroup::VornStartSel);
+    effects.e2StartGroups = selectedGroupNames(model, &CellGroup::E2StartSel);
+    writeStartSet(out, "VORN_Start", model, effects.vornStartGroups);
+    writeStartSet(out, "Terr_Start", model, effects.e2StartGroups);
+
+    out.line("Characters").line("{");
+    const std::size_t last = std::min(kWrittenSlots, model.gSlots.count());
+    for (std::size_t s = 1; s <= last; ++s) {
+        if (!model.gSlots[s].inUse()) {
+            continue;
+        }
+        if (effects.charLines.size() == kCharacterRows) {
+            throw BoundExceeded("a scenario holds at most " + std::to_string(kCharacterRows) +
+                                " characters");
+        }
+        std::string charLine = sBuildCharLine(model, s);
+        out.line(entryLine({charLine}));
+        effects.charLines.emplace_back(s, std::move(charLine));
+    }
+    out.line("}");
+    return std::move(out).bytes();
+}
+
+}  // namespace
+
+MissionTextRefused::MissionTextRefused(Which which, std::string word)
+    : TextRefused(refusalText(which, word)), which_(which), word_(std::move(word)) {}
+
+EmptyFieldRefused::EmptyFieldRefused(std::size_t slot, std::string field)
+    : TextRefused("character " + std::to_string(slot) + " has an empty " + field),
+      slot_(slot),
+      field_(std::move(field)) {}
+
+void sCheckMissionTexts(const MissionTexts& texts) {
+    refuseWords(MissionTextRefused::Which::FullDesc, texts.FullDesc, kKeyWords);
+    refuseWords(MissionTextRefused::Which::LoadingText, texts.LoadingText, kCommentMarks);
+    refuseWords(MissionTextRefused::Which::LoadingText, texts.LoadingText, kKeyWords);
+}
+
+std::string missionTextLine(std::string_view text) {
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            line += "\\n";
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            line += c == '\t' ? ' ' : c;
+        }
+    }
+    const std::string_view trimmed = trimSpaces(line);
+    return std::string(trimmed.empty() ? gStrCustomScenario : trimmed);
+}
+
+std::string sBuildCharLine(const Model& model, std::size_t slot) {
+    const CharacterSlot& c = model.gSlots[slot];
+    const std::pair<const char*, const std::string*> textFields[] = {
+        {"Skin", &c.Skin},       {"Key", &c.Key},         {"Objective", &c.Objective},
+        {"PriGun", &c.PriGun},   {"PriAmmo", &c.PriAmmo}, {"SecGun", &c.SecGun},
+        {"SecAmmo", &c.SecAmmo}, {"Health", &c.Health}};
+    for (const auto& [field, value] : textFields) {
+        if (value->empty()) {
+            throw EmptyFieldRefused(slot, field);
+        }
+    }
+
+    std::string line;
+    line.reserve(128 + 8 * c.StartCells.count());
+    appendField(line, c.Skin);
+    appendField(line, c.Key);
+    appendField(line, "[" + c.Name + "]");
+    for (const std::string* value :
+         {&c.Objective, &c.PriGun, &c.PriAmmo, &c.SecGun, &c.SecAmmo, &c.Health}) {
+        appendField(line, *value);
+    }
+    for (const int flag :
+         {c.ImmuneCS, c.Guard, c.Stay, c.Wander, c.Flee, c.Hunt, c.Attack, c.NoDrawGun, 0}) {
+        appendNumberForm(line, flag);
+        line += '\t';
+    }
+
+    bool anyCell = false;
+    for (const std::string& cell : c.StartCells) {
+        if (cell.empty()) {
+            break;
+        }
+        appendField(line, cell);
+        line += '\t';
+        anyCell = true;
+    }
+    if (!anyCell) {
+        appendField(line, fallbackStartCell(model));
+        line += '\t';
+    }
+    return line;
+}
+
+std::string sBuildScenarioFile(const Model& model, const MissionTexts& texts) {
+    SaveEffects effects;
+    return buildFile(model, texts, effects);
+}
+
+void sSaveScenario(Model& model, const MissionTexts& texts) {
+    sCheckMissionTexts(texts);
+    SaveEffects effects;
+    const std::string bytes = buildFile(model, texts, effects);
+    fsys::replaceFile(model.gScenariosDir + model.gEditScenName + ".kmv", bytes);
+
+    auto refill = [](Table<std::string>& table, std::vector<std::string>& names) {
+        table.clear();
+        for (std::string& name : names) {
+            table.add(std::move(name));
+        }
+    };
+    refill(model.gVornStartGroups, effects.vornStartGroups);
+    refill(model.gE2StartGroups, effects.e2StartGroups);
+    const std::string_view fallback = fallbackStartCell(model);
+    for (auto& [slot, line] : effects.charLines) {
+        CharacterSlot& c = model.gSlots[slot];
+        c.CharLine = std::move(line);
+        if ((c.StartCells.empty() || c.StartCells[1].empty()) && !fallback.empty()) {
+            c.StartCells.clear();
+            c.StartCells.add(std::string(fallback));
+        }
+    }
+}
+
+}  // namespace vh

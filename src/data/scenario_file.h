@@ -1,0 +1,138 @@
+// The scenario file Scenarios\<NAME>.kmv: its writer, its reader, and the check of the mission
+// texts that the file cannot carry.
+//
+// The file is five sections, always all five and in this order: Mission_Info, Objectives,
+// VORN_Start, Terr_Start, Characters. A section is its name alone on a line, a line "{", its entry
+// lines (each beginning with a TAB, fields separated by TABs) and a line "}". Every line ends in
+// CR LF, the last one too.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/errors.h"
+#include "data/model.h"
+#include "data/objectives.h"
+
+namespace vh {
+
+// What the main window holds of the scenario: the shown map (lblMapName) and the two mission texts
+// as the text boxes hold them (Windows-1252; a line break is CR LF, a lone LF or a lone CR).
+struct MissionTexts {
+    std::string MapName;
+    std::string FullDesc;     // txtFullDesc
+    std::string LoadingText;  // txtLoadingText
+};
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+// A mission text that would be lost or misread when the file is read back.
+class MissionTextRefused : public TextRefused {
+  public:
+    enum class Which { FullDesc, LoadingText };
+    MissionTextRefused(Which which, std::string word);
+    Which which() const { return which_; }
+    // The word of the text that the readers of the file take for something else.
+    const std::string& word() const { return word_; }
+
+  private:
+    Which which_;
+    std::string word_;
+};
+
+// A character that cannot be written: one of its fields 1 to 9 is empty, and the reader, which
+// takes runs of TABs as one separator, would shift every later field.
+class EmptyFieldRefused : public TextRefused {
+  public:
+    EmptyFieldRefused(std::size_t slot, std::string field);
+    std::size_t slot() const { return slot_; }
+    const std::string& field() const { return field_; }  // "Skin", "PriGun", ...
+
+  private:
+    std::size_t slot_;
+    std::string field_;
+};
+
+// Throws MissionTextRefused when a text holds a word that makes its line something else for the
+// readers of the file (letter case ignored): a loading text with "{" or "//" (a comment line),
+// "mapname", "shortname", "loadingtext" or "[fulldesc]"; a description with one of the last four.
+// A "mapname" would also list the file under a second map. Save calls it before it writes.
+void sCheckMissionTexts(const MissionTexts& texts);
+
+// The text rule: the one line of the file that carries a mission text. Every line break becomes
+// "\n", every TAB a space, the ends lose their spaces; an empty text is "Custom Scenario".
+std::string missionTextLine(std::string_view text);
+
+// The character line of slot `slot` without its leading TAB: the fields Skin, Key, "[Name]",
+// Objective, PriGun, PriAmmo, SecGun, SecAmmo, Health, the eight flags and the number 0 in number
+// form (" 0 "), each followed by a TAB, then each start cell followed by two TABs. A slot without
+// start cells is written with the first cell of cell group 1. Every comma and every CR LF of a
+// field becomes a TAB. Throws EmptyFieldRefused.
+std::string sBuildCharLine(const Model& model, std::size_t slot);
+
+// The bytes of the whole file for the scenario that the model and the windows hold: the counters
+// of the last recount, the slots in use (objective lines from slots 1 to 50, character lines from
+// slots 1 to 40), the start sets from the cell groups' flags. Throws EmptyFieldRefused, and
+// BoundExceeded for more than 30 characters (the file could not be read back).
+std::string sBuildScenarioFile(const Model& model, const MissionTexts& texts);
+
+// Checks the texts, builds the file and replaces gScenariosDir & gEditScenName & ".kmv" with it
+// whole; a failure throws and leaves the old file and the model as they were. After the write the
+// model holds what the writer used: the start sets' group names (gVornStartGroups,
+// gE2StartGroups), each written slot's CharLine, and the start cell given to a slot without one.
+void sSaveScenario(Model& model, const MissionTexts& texts);
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+// A preview reads Mission_Info and Objectives only and never fails on a damaged file: it gives
+// what it could read. A full read reads all five sections and throws FormatError (naming the file
+// and the line) for a section without its "}" line, a character line without "]" or a flag that
+// is not a number, and BoundExceeded for more than 30 character lines.
+enum class ReadMode { Preview, Full };
+
+inline constexpr std::size_t kObjectiveLines = 100;  // objective lines kept; later ones are unused
+
+struct ObjectiveLine {
+    std::string Verb;
+    std::string Count;
+};
+
+// A scenario file as read, before anything changes.
+struct ScenarioRead {
+    ReadMode Mode = ReadMode::Preview;
+    // The texts for the text boxes, line breaks as CR LF; nothing when the file has no such line
+    // (the text box keeps its text).
+    std::optional<std::string> FullDesc;
+    std::optional<std::string> LoadingText;
+    std::vector<ObjectiveLine> Objectives;
+    // Full read only: the group names of the two start sets and the characters in line order.
+    // A character has no StartGroups yet: they follow from the current cell groups (sRoom).
+    std::vector<std::string> VornStartGroups;
+    std::vector<std::string> E2StartGroups;
+    std::vector<CharacterSlot> Characters;
+};
+
+// Parses the bytes of a scenario file; `fileName` names it in errors.
+ScenarioRead sReadScenarioDat(std::string_view bytes, std::string_view fileName, ReadMode mode);
+
+// Reads the file at `path` through the file layer and parses it.
+ScenarioRead sReadScenarioFile(std::string_view path, ReadMode mode);
+
+// The start groups of a character: the names of the cell groups, in their order, that share at
+// least one cell with its start cells (exact comparison), each group once.
+Table<std::string> sRoom(const Table<CellGroup>& groups, const Table<std::string>& startCells);
+
+// Puts what was read into the model and recounts the objectives (kReaderLineBreak), in both
+// modes. The objective lines go into gScnObjVerb and gScnObjCount. A full read also empties the
+// names of slots 1 to 40 and the start lists of slots 1 to 50, puts the characters into slots
+// 1, 2, ... with their start groups, refills the start sets' group names and sets the start-set
+// flag of every cell group that a start set names (the others keep theirs). The screens then show
+// the texts, the recount and, when characters were read, the rows with row 1 open.
+ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read);
+
+}  // namespace vh

@@ -1,0 +1,419 @@
+// The scenario file's reader: the parse into a ScenarioRead, one reader per section, and the step
+// that puts a read into the model.
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <unordered_set>
+#include <utility>
+
+#include "data/fsys.h"
+#include "data/scenario_file.h"
+#include "data/text.h"
+#include "data/tokens.h"
+
+namespace vh {
+namespace {
+
+// Entry i (from 0) of a list that a section fills from its first entry: a section that occurs
+// twice writes over the entries of the first one.
+template <class T>
+void putAt(std::vector<T>& list, std::size_t i, T value) {
+    if (i < list.size()) {
+        list[i] = std::move(value);
+    } else {
+        list.push_back(std::move(value));
+    }
+}
+
+// The value of a key line: the text after the key (found with letter case ignored in `folded`,
+// the line in upper case) and one more character, then after the last TAB that is left.
+std::string keyValue(std::string_view line, std::string_view folded, std::string_view key) {
+    const std::size_t at = folded.find(key) + key.size() + 1;
+    std::string_view value = line.substr(std::min(at, line.size()));
+    const std::size_t tab = value.rfind('\t');
+    if (tab != std::string_view::npos) {
+        value.remove_prefix(tab + 1);
+    }
+    return std::string(value);
+}
+
+// A mission text as its text box shows it: every "\n" (or "\N") a CR LF, the ends without spaces.
+std::string missionText(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == 'n' || line[i + 1] == 'N')) {
+            out += "\r\n";
+            ++i;
+        } else {
+            out += line[i];
+        }
+    }
+    return std::string(trimSpaces(out));
+}
+
+// Key lines whose value is not used (the scenario list gives the map), in the order tested.
+constexpr std::array<std::string_view, 2> kValueKeys = {"MAPNAME", "SHORTNAME"};
+
+bool contains(std::string_view folded, std::string_view key) {
+    return folded.find(key) != std::string_view::npos;
+}
+
+// The class of a skin: the text before its first "_", less that text's last character; empty
+// without a "_" or with "_" as the first character.
+std::string classOfSkin(std::string_view skin) {
+    const std::size_t underscore = skin.find('_');
+    if (underscore == std::string_view::npos || underscore == 0) {
+        return {};
+    }
+    return std::string(skin.substr(0, underscore - 1));
+}
+
+// The group name of a start-set line: the first TAB becomes a space, the name is the text before
+// the next TAB (or the whole line), without spaces at its ends.
+std::string groupNameOf(std::string_view line) {
+    const std::size_t first = line.find('\t');
+    const std::size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
+    std::string name(line.substr(0, second));
+    if (first != std::string_view::npos) {
+        name[first] = ' ';
+    }
+    return std::string(trimSpaces(name));
+}
+
+// sGetToken and sGetCellToken over a view of a line to which the TAB rule applies: the same words
+// and the same rest as the TAB rule, the trim rule and those tokenizers give, without copying the
+// rest of a long line at every word. A TAB separates words as a space does.
+class Words {
+  public:
+    explicit Words(std::string_view line) : rest_(trimBlanks(line)) {}
+    // What is left of the line (it may hold TABs where the TAB rule puts spaces).
+    std::string_view rest() const { return rest_; }
+    bool lastWord() const { return blankIn(rest_) == std::string_view::npos; }
+
+    // The next word; the last word again and again once no space is left.
+    std::string_view word() {
+        const std::size_t space = blankIn(rest_);
+        return space == std::string_view::npos ? rest_ : take(space);
+    }
+
+    // The next cell; once no space is left the rest becomes "killSub", which ends the list.
+    std::string_view cell() {
+        const std::size_t space = blankIn(rest_);
+        return space == std::string_view::npos ? std::exchange(rest_, kKillSub) : take(space);
+    }
+
+  private:
+    static bool blank(char c) { return c == ' ' || c == '\t'; }
+    static std::size_t blankIn(std::string_view text) {
+        const auto at = std::find_if(text.begin(), text.end(), blank);
+        return at == text.end() ? std::string_view::npos
+                                : static_cast<std::size_t>(at - text.begin());
+    }
+    static std::string_view trimBlanks(std::string_view text) {
+        while (!text.empty() && blank(text.front())) {
+            text.remove_prefix(1);
+        }
+        while (!text.empty() && blank(text.back())) {
+            text.remove_suffix(1);
+        }
+        return text;
+    }
+
+    std::string_view take(std::size_t space) {
+        const std::string_view word = rest_.substr(0, space);
+        rest_ = trimBlanks(rest_.substr(space + 1));
+        return word;
+    }
+
+    std::string_view rest_;
+};
+
+class ScenarioParser {
+  public:
+    ScenarioParser(std::string_view bytes, std::string_view fileName, ReadMode mode)
+        : reader_(bytes), fileName_(fileName) {
+        read_.Mode = mode;
+    }
+
+    ScenarioRead run() && {
+        while (const auto line = reader_.next()) {
+            line_ = *line;
+            section_ = line_;
+            sectionLine_ = reader_.lineNumber();
+            if (line_ == "Mission_Info") {
+                sMissionInfo();
+            } else if (line_ == "Objectives") {
+                sMissionObjectives();
+            } else if (read_.Mode == ReadMode::Preview) {
+                continue;
+            } else if (line_ == "VORN_Start") {
+                sMissionStartSet(read_.VornStartGroups);
+            } else if (line_ == "Terr_Start") {
+                sMissionStartSet(read_.E2StartGroups);
+            } else if (line_ == "Characters") {
+                sMissionCharStarts();
+            }
+        }
+        return std::move(read_);
+    }
+
+  private:
+    // The next line of the section. At the end of the file a full read fails; a preview ends.
+    bool next() {
+        if (const auto line = reader_.next()) {
+            line_ = *line;
+            return true;
+        }
+        if (read_.Mode == ReadMode::Full) {
+            throw FormatError("the section " + std::string(section_) + " has no closing \"}\" line",
+                              std::string(fileName_), sectionLine_);
+        }
+        return false;
+    }
+
+    // Passes over comment lines; false at the end of a preview.
+    bool skipComments() {
+        while (CommentLine(line_)) {
+            if (!next()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    [[noreturn]] void formatError(const std::string& what) const {
+        throw FormatError(what, std::string(fileName_), reader_.lineNumber());
+    }
+
+    // Runs `entry` on each entry line of the section: the lines after its header up to its "}"
+    // line, comment lines passed over.
+    template <class Entry>
+    void forEachEntry(Entry&& entry) {
+        if (!next()) {
+            return;
+        }
+        while (line_ != "}") {
+            if (!skipComments() || line_ == "}") {
+                return;
+            }
+            entry();
+            if (!next()) {
+                return;
+            }
+        }
+    }
+
+    void sMissionInfo() {
+        forEachEntry([this] {
+            std::string line(line_);
+            std::string folded = text::upper(line);
+            for (const std::string_view key : kValueKeys) {
+                if (contains(folded, key)) {  // the value is not used: the list gives the map
+                    line = keyValue(line, folded, key);
+                    folded = text::upper(line);
+                }
+            }
+            if (contains(folded, "[FULLDESC]")) {
+                // The next line, whatever it holds, is the description; none at the end of file.
+                const auto desc = reader_.next();
+                line = desc ? std::string(*desc) : std::string();
+                applyTabRule(line);
+                folded = text::upper(line);
+                read_.FullDesc = missionText(line);
+            }
+            if (contains(folded, "LOADINGTEXT")) {
+                read_.LoadingText = missionText(keyValue(line, folded, "LOADINGTEXT"));
+            }
+        });
+    }
+
+    void sMissionObjectives() {
+        std::size_t i = 0;
+        forEachEntry([&] {
+            if (i < kObjectiveLines) {
+                std::string line(line_);
+                applyTabRule(line);
+                applyTrimRule(line);
+                sGetToken(line);  // the target is not kept
+                ObjectiveLine objective;
+                objective.Verb = sGetToken(line);
+                objective.Count = sGetToken(line);
+                putAt(read_.Objectives, i, std::move(objective));
+            }
+            ++i;
+        });
+    }
+
+    // VORN_Start and Terr_Start. A line without a group name (an empty line) is passed over.
+    void sMissionStartSet(std::vector<std::string>& names) {
+        std::size_t k = 0;
+        forEachEntry([&] {
+            std::string name = groupNameOf(line_);
+            if (!name.empty()) {
+                putAt(names, k++, std::move(name));
+            }
+        });
+    }
+
+    void sMissionCharStarts() {
+        std::size_t c = 0;
+        forEachEntry([&] {
+            if (c == kCharacterRows) {
+                throw BoundExceeded(
+                    "a scenario holds at most " + std::to_string(kCharacterRows) + " characters",
+                    std::string(fileName_), reader_.lineNumber());
+            }
+            putAt(read_.Characters, c++, characterOf(line_));
+        });
+    }
+
+    CharacterSlot characterOf(std::string_view text) {
+        Words line(text);
+        CharacterSlot c;
+        c.Skin = line.word();
+        c.Class = classOfSkin(c.Skin);
+        c.Key = line.word();
+        const std::size_t close = line.rest().find(']');
+        if (close == std::string_view::npos) {
+            formatError("a character line without \"]\"");
+        }
+        c.Name = close == 0 ? std::string() : std::string(line.rest().substr(1, close - 1));
+        applyTabRule(c.Name);
+        line = Words(line.rest().substr(close + 1));
+        for (std::string* field :
+             {&c.Objective, &c.PriGun, &c.PriAmmo, &c.SecGun, &c.SecAmmo, &c.Health}) {
+            *field = line.word();
+        }
+        for (int* flag : {&c.ImmuneCS, &c.Guard, &c.Stay, &c.Wander, &c.Flee, &c.Hunt, &c.Attack,
+                          &c.NoDrawGun}) {
+            *flag = flagOf(line.word());
+        }
+        // Field 18 is not kept. With nothing after it the character has no start cell (the word
+        // tokenizer would give field 18 once more).
+        const bool cellsFollow = !line.lastWord();
+        line.word();
+        cells_.clear();
+        while (cellsFollow && line.rest() != kKillSub) {
+            const std::string_view cell = line.cell();
+            if (cell.empty()) {
+                break;
+            }
+            cells_.push_back(cell);
+        }
+        c.StartCells.resize(cells_.size());  // one allocation for a long list
+        for (std::size_t k = 0; k < cells_.size(); ++k) {
+            c.StartCells[k + 1] = cells_[k];
+        }
+        return c;
+    }
+
+    int flagOf(std::string_view word) const {
+        std::int16_t value = 0;
+        const char* end = word.data() + word.size();
+        const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+        if (word.empty() || ec != std::errc() || ptr != end) {
+            formatError("a behaviour flag that is not a number: \"" + std::string(word) + "\"");
+        }
+        return value;
+    }
+
+    text::LineReader reader_;
+    std::string_view fileName_;
+    ScenarioRead read_;
+    std::string_view line_;
+    std::vector<std::string_view> cells_;  // the start cells of the line being read
+    std::string_view section_;  // the section being read and the number of its header line
+    int sectionLine_ = 0;
+};
+
+// The group names of a start set and the flag of every group that one of them names.
+void applyStartSet(Model& model, Table<std::string>& table, int CellGroup::*flag,
+                   const std::vector<std::string>& names) {
+    table.clear();
+    for (const std::string& name : names) {
+        table.add(name);
+        for (CellGroup& group : model.gCellGroups) {
+            if (group.Name.empty()) {
+                break;
+            }
+            if (group.Name == name) {
+                group.*flag = 1;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+ScenarioRead sReadScenarioDat(std::string_view bytes, std::string_view fileName, ReadMode mode) {
+    return ScenarioParser(bytes, fileName, mode).run();
+}
+
+ScenarioRead sReadScenarioFile(std::string_view path, ReadMode mode) {
+    const std::string bytes = fsys::readFile(path);
+    return sReadScenarioDat(bytes, path, mode);
+}
+
+Table<std::string> sRoom(const Table<CellGroup>& groups, const Table<std::string>& startCells) {
+    std::unordered_set<std::string_view> cells;
+    for (const std::string& cell : startCells) {
+        if (cell.empty()) {
+            break;
+        }
+        cells.insert(cell);
+    }
+    Table<std::string> names;
+    for (const CellGroup& group : groups) {
+        if (group.Name.empty()) {
+            break;
+        }
+        for (const std::string& cell : group.Cells) {
+            if (cell.empty()) {
+                break;
+            }
+            if (cells.contains(cell)) {
+                names.add(group.Name);
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read) {
+    model.gScnObjVerb.clear();
+    model.gScnObjCount.clear();
+    for (const ObjectiveLine& objective : read.Objectives) {
+        model.gScnObjVerb.add(objective.Verb);
+        model.gScnObjCount.add(objective.Count);
+    }
+
+    if (read.Mode == ReadMode::Full) {
+        if (model.gSlots.count() < kClearedSlots) {
+            model.gSlots.resize(kClearedSlots);
+        }
+        for (std::size_t s = 1; s <= kClearedSlots; ++s) {
+            CharacterSlot& slot = model.gSlots[s];
+            if (s <= kWrittenSlots) {
+                slot.Name.clear();
+            }
+            slot.StartGroups.clear();
+            slot.StartCells.clear();
+        }
+        applyStartSet(model, model.gVornStartGroups, &CellGroup::VornStartSel,
+                      read.VornStartGroups);
+        applyStartSet(model, model.gE2StartGroups, &CellGroup::E2StartSel, read.E2StartGroups);
+        for (std::size_t c = 1; c <= read.Characters.size(); ++c) {
+            CharacterSlot& slot = model.gSlots[c];
+            std::string charLine = std::move(slot.CharLine);
+            slot = read.Characters[c - 1];
+            slot.CharLine = std::move(charLine);
+            slot.StartGroups = sRoom(model.gCellGroups, slot.StartCells);
+        }
+    }
+    return sRecountObjectives(model, kReaderLineBreak);
+}
+
+}  // namespace vh

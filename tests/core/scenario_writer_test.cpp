@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "data/fsys.h"
+#include "data/scenario_file.h"
+#include "scenario_example.h"
+#include "support/temp_folder.h"
+
+namespace vh {
+namespace {
+
+using testing::character;
+using testing::exampleLines;
+using testing::exampleModel;
+using testing::exampleTexts;
+using testing::joinLines;
+
+TEST(ScenarioWriter, WritesTheExampleScenarioByteForByte) {
+    const std::string bytes = sBuildScenarioFile(exampleModel(), exampleTexts());
+    EXPECT_EQ(bytes.size(), 603u);
+    EXPECT_EQ(bytes, joinLines(exampleLines()));
+}
+
+// A change to the example scenario and the change it makes to the file's lines.
+struct Variant {
+    const char* name;
+    std::function<void(Model&, MissionTexts&)> change;
+    std::function<void(std::vector<std::string>&)> expect;
+};
+
+constexpr std::size_t kDescLine = 6;  // 0-based line numbers of the example scenario
+constexpr std::size_t kLoadingLine = 9;
+constexpr std::size_t kTerrGroupLine = 23;
+constexpr std::size_t kThugLine = 27;
+constexpr std::size_t kClerkLine = 29;
+
+TEST(ScenarioWriter, WritesTheVariantsOfTheExampleScenario) {
+    const std::vector<Variant> variants = {
+        {"empty texts are Custom Scenario",
+         [](Model&, MissionTexts& t) {
+             t.FullDesc = "";
+             t.LoadingText = "   ";
+         },
+         [](auto& l) {
+             l[kDescLine] = "\tCustom Scenario";
+             l[kLoadingLine] = "\tLoadingText\tCustom Scenario";
+         }},
+        {"every kind of line break is \\n, TABs are spaces, the ends lose their spaces",
+         [](Model&, MissionTexts& t) {
+             t.FullDesc = "  one\r\ntwo\nthree\rfour\tfive\r\n";
+             t.LoadingText = "\tNight\traid ";
+         },
+         [](auto& l) {
+             l[kDescLine] = "\tone\\ntwo\\nthree\\nfour five\\n";
+             l[kLoadingLine] = "\tLoadingText\tNight raid";
+         }},
+        {"texts with braces and key words are written as typed",
+         [](Model&, MissionTexts& t) { t.LoadingText = "{x} // MapName"; },
+         [](auto& l) { l[kLoadingLine] = "\tLoadingText\t{x} // MapName"; }},
+        {"a character without start cells gets the first cell of group 1",
+         [](Model& m, MissionTexts&) { m.gSlots[3].StartCells.clear(); },
+         [](auto& l) { l[kClerkLine].replace(l[kClerkLine].size() - 5, 5, "101\t\t"); }},
+        {"a start set without a selected group is written with group 1's line",
+         [](Model& m, MissionTexts&) { m.gCellGroups[2].E2StartSel = 0; },
+         [](auto& l) { l[kTerrGroupLine] = "\tLobby\t101 102 103"; }},
+        {"groups in row order, and every group of a selected name",
+         [](Model& m, MissionTexts&) {
+             m.gCellGroups[3].E2StartSel = 1;
+             m.gCellGroups.add(testing::cellGroup("Roof", "401", {"401"}));
+         },
+         [](auto& l) {
+             l[kTerrGroupLine] = "\tRoof\t201 202";
+             l.insert(l.begin() + kTerrGroupLine + 1, {"\tRoof\t401", "\tYard\t301"});
+         }},
+        {"a comma in a field becomes a TAB, and so does a CR LF",
+         [](Model& m, MissionTexts&) {
+             m.gSlots[1].Name = "Thug, Jr";
+             m.gSlots[1].PriGun = "gun\r\n2";
+         },
+         [](auto& l) {
+             l[kThugLine].replace(l[kThugLine].find("[Thug]"), 6, "[Thug\t Jr]");
+             l[kThugLine].replace(l[kThugLine].find("gun2"), 4, "gun\t2");
+         }},
+        {"Primary characters get rescue lines; slots not in use get no line",
+         [](Model& m, MissionTexts&) {
+             m.gSlots[3].Objective = "Primary";
+             m.gSlots[5] = character("MHa_x", "x1", "", "MH", "Arrest", {"301"});
+             m.gSlots[50] = character("MHa_y", "y1", "Y", "MH", "Primary", {"301"});
+             m.gSlots[41] = character("MHa_z", "z1", "Z", "MH", "Arrest", {"301"});
+         },
+         [](auto& l) {
+             l[kClerkLine].replace(l[kClerkLine].find("Rescue"), 6, "Primary");
+             l.insert(l.begin() + 15, {"\tclerk1\tRescue\t1", "\ty1\tRescue\t1"});
+             l.insert(l.begin() + 18, "\tz1\tArrest\t1");  // an objective line, no character
+         }},
+        {"no counts, no characters",
+         [](Model& m, MissionTexts&) {
+             m.gRescueCount = m.gNeutralizeCount = 0;
+             for (auto& slot : m.gSlots) {
+                 slot.Name.clear();
+             }
+         },
+         [](auto& l) {
+             l.erase(l.begin() + 27, l.begin() + 30);
+             l.erase(l.begin() + 13, l.begin() + 16);
+         }},
+        {"flags in number form, a negative one with its sign",
+         [](Model& m, MissionTexts&) {
+             m.gSlots[3].ImmuneCS = 2;
+             m.gSlots[3].Attack = -1;
+         },
+         [](auto& l) {
+             l[kClerkLine] =
+                 "\tMHa_clerk\tclerk1\t[Clerk]\tRescue\tgun1\t5\tsgun1\t5\t100\t 2 \t 0 \t 0 "
+                 "\t 0 \t 0 \t 0 \t-1 \t 0 \t 0 \t301\t\t";
+         }},
+        {"a map without cell groups: a single TAB per start set, an empty start cell",
+         [](Model& m, MissionTexts&) {
+             m.gCellGroups.clear();
+             m.gSlots[3].StartCells.clear();
+         },
+         [](auto& l) {
+             l[19] = l[23] = "\t";
+             l[kClerkLine].replace(l[kClerkLine].size() - 5, 5, "\t\t");
+         }},
+    };
+    for (const Variant& v : variants) {
+        Model m = exampleModel();
+        MissionTexts texts = exampleTexts();
+        v.change(m, texts);
+        std::vector<std::string> lines = exampleLines();
+        v.expect(lines);
+        EXPECT_EQ(sBuildScenarioFile(m, texts), joinLines(lines)) << v.name;
+    }
+}
+
+TEST(ScenarioWriter, RefusesACharacterWithAnEmptyField) {
+    const std::vector<std::pair<std::string, std::string CharacterSlot::*>> fields = {
+        {"Skin", &CharacterSlot::Skin},           {"Key", &CharacterSlot::Key},
+        {"Objective", &CharacterSlot::Objective}, {"PriGun", &CharacterSlot::PriGun},
+        {"PriAmmo", &CharacterSlot::PriAmmo},     {"SecGun", &CharacterSlot::SecGun},
+        {"SecAmmo", &CharacterSlot::SecAmmo},     {"Health", &CharacterSlot::Health}};
+    for (const auto& [name, field] : fields) {
+        Model m = exampleModel();
+        m.gSlots[2].*field = "";
+        try {
+            sBuildScenarioFile(m, exampleTexts());
+            ADD_FAILURE() << name << " was not refused";
+        } catch (const EmptyFieldRefused& e) {
+            EXPECT_EQ(e.slot(), 2u) << name;
+            EXPECT_EQ(e.field(), name);
+        }
+    }
+}
+
+TEST(ScenarioWriter, RefusesMoreCharactersThanTheRows) {
+    Model m = exampleModel();
+    for (std::size_t s = 1; s <= kCharacterRows; ++s) {
+        m.gSlots[s] = m.gSlots[1];
+    }
+    EXPECT_NO_THROW(sBuildScenarioFile(m, exampleTexts()));
+    m.gSlots[40] = m.gSlots[1];
+    EXPECT_THROW(sBuildScenarioFile(m, exampleTexts()), BoundExceeded);
+}
+
+TEST(ScenarioWriter, ChecksTheTextsThatTheReaderCannotGetBack) {
+    using Which = MissionTextRefused::Which;
+    struct Case {
+        std::string desc, loading;
+        std::optional<Which> refused;
+        std::string word;
+    };
+    const std::vector<Case> cases = {
+        {"Plain text.", "Go in quietly", std::nullopt, ""},
+        {"Braces { and // are fine here", "one /\r\n/ two", std::nullopt, ""},
+        {"Free the clerk", "Entry {north}", Which::LoadingText, "{"},
+        {"Free the clerk", "see http://x", Which::LoadingText, "//"},
+        {"Free the clerk", "the mApNaMe is", Which::LoadingText, "MAPNAME"},
+        {"Free the clerk", "ShortName", Which::LoadingText, "SHORTNAME"},
+        {"Free the clerk", "loadingtext", Which::LoadingText, "LOADINGTEXT"},
+        {"Free the clerk", "[fulldesc]", Which::LoadingText, "[FULLDESC]"},
+        {"the MapName here", "Night", Which::FullDesc, "MAPNAME"},
+        {"a shortname", "Night", Which::FullDesc, "SHORTNAME"},
+        {"LoadingText: x", "Night", Which::FullDesc, "LOADINGTEXT"},
+        {"[FullDesc]", "Night", Which::FullDesc, "[FULLDESC]"},
+        {"Map\tName is split by a TAB", "map\r\nname", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        const MissionTexts texts{"MAP1", c.desc, c.loading};
+        if (!c.refused) {
+            EXPECT_NO_THROW(sCheckMissionTexts(texts)) << c.desc << " / " << c.loading;
+            continue;
+        }
+        try {
+            sCheckMissionTexts(texts);
+            ADD_FAILURE() << c.desc << " / " << c.loading << " was not refused";
+        } catch (const MissionTextRefused& e) {
+            EXPECT_EQ(e.which(), *c.refused) << c.desc << " / " << c.loading;
+            EXPECT_EQ(e.word(), c.word);
+        }
+    }
+}
+
+class ScenarioSave : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        vh::testing::makeGameFolders(game);
+        model.setFolders(game.str());
+    }
+    vh::testing::TempFolder game;
+    Model model = exampleModel();
+};
+
+TEST_F(ScenarioSave, ReplacesTheFileAndKeepsWhatTheWriterUsed) {
+    game.write("SCENARIOS/night raid.kmv", "old");
+    model.gSlots[3].StartCells.clear();
+    model.gVornStartGroups.add("Stale");
+    sSaveScenario(model, exampleTexts());
+
+    std::vector<std::string> lines = exampleLines();
+    lines[kClerkLine].replace(lines[kClerkLine].size() - 5, 5, "101\t\t");
+    EXPECT_EQ(game.read("SCENARIOS/night raid.kmv"), joinLines(lines));
+    EXPECT_FALSE(game.exists("SCENARIOS/NIGHT RAID.kmv"));
+
+    ASSERT_EQ(model.gVornStartGroups.count(), 1u);
+    EXPECT_EQ(model.gVornStartGroups[1], "Lobby");
+    ASSERT_EQ(model.gE2StartGroups.count(), 1u);
+    EXPECT_EQ(model.gE2StartGroups[1], "Roof");
+    EXPECT_EQ(model.gSlots[1].CharLine, lines[kThugLine].substr(1));
+    ASSERT_EQ(model.gSlots[3].StartCells.count(), 1u);
+    EXPECT_EQ(model.gSlots[3].StartCells[1], "101");
+}
+
+TEST_F(ScenarioSave, ARefusalOrAFailedWriteChangesNothing) {
+    game.write("SCENARIOS/NIGHT RAID.kmv", "old");
+    model.gSlots[3].StartCells.clear();
+    EXPECT_THROW(sSaveScenario(model, {"MAP1", "desc", "a {brace}"}), MissionTextRefused);
+    model.gSlots[2].Health.clear();
+    EXPECT_THROW(sSaveScenario(model, exampleTexts()), EmptyFieldRefused);
+    EXPECT_EQ(game.read("SCENARIOS/NIGHT RAID.kmv"), "old");
+
+    model.gSlots[2].Health = "80";
+    model.gScenariosDir = model.gProgramDir + "\\Missing\\";
+    EXPECT_THROW(sSaveScenario(model, exampleTexts()), FileNotWritable);
+    EXPECT_TRUE(model.gVornStartGroups.empty());
+    EXPECT_TRUE(model.gSlots[3].StartCells.empty());
+    EXPECT_TRUE(model.gSlots[1].CharLine.empty());
+}
+
+}  // namespace
+}  // namespace vh
