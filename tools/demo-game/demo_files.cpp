@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "data/fsys.h"
+#include "data/model.h"
+#include "data/objectives.h"
+#include "data/scenario_file.h"
 #include "data/text.h"
 
 namespace vh::demo {
@@ -72,86 +75,72 @@ std::string cellGroupFile(const MapDef& map) {
 
 namespace {
 
-// The description and loading text rule: every CR LF becomes "\n", then spaces are trimmed.
-std::string missionText(std::string_view typed) {
-    std::string out;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        if (typed[i] == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') {
-            out += "\\n";
-            ++i;
-        } else {
-            out += typed[i];
+Table<std::string> cellsOf(const CellGroupDef& group) {
+    Table<std::string> cells;
+    std::string_view rest = group.cells;
+    while (!rest.empty()) {
+        const std::size_t space = std::min(rest.find(' '), rest.size());
+        if (space > 0) {
+            cells.add(std::string(rest.substr(0, space)));
         }
+        rest.remove_prefix(std::min(space + 1, rest.size()));
     }
-    const auto first = out.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "Custom Scenario";
-    }
-    return out.substr(first, out.find_last_not_of(' ') - first + 1);
+    return cells;
 }
 
-// An entry line of a scenario file: a TAB before every field.
-template <typename... Fields>
-std::string entryLine(const Fields&... fields) {
-    std::string line;
-    ((line += '\t', line += std::string_view(fields)), ...);
-    return line;
+bool contains(const std::vector<std::size_t>& groups, std::size_t g) {
+    return std::find(groups.begin(), groups.end(), g) != groups.end();
 }
 
-void startSet(FileText& f, std::string_view header, const MapDef& map,
-              const std::vector<std::size_t>& groups) {
-    f.line(header).line("{");
-    for (const std::size_t g : groups.empty() ? std::vector<std::size_t>{1} : groups) {
-        f.line(entryLine(map.groups.at(g - 1).line()));
+// The model as the editor holds a scenario just before Save: the map's cell groups with the two
+// start sets chosen, one slot per character, and the objectives recounted.
+void fillModel(Model& model, const World& world, const ScenarioDef& s) {
+    const MapDef& map = world.mapOf(s);
+    for (std::size_t g = 1; g <= map.groups.size(); ++g) {
+        CellGroup& group = model.gCellGroups.add({});
+        group.Name = map.groups[g - 1].name;
+        group.GroupLine = map.groups[g - 1].line();
+        group.Cells = cellsOf(map.groups[g - 1]);
+        group.VornStartSel = contains(s.vornGroups, g) ? 1 : 0;
+        group.E2StartSel = contains(s.terrGroups, g) ? 1 : 0;
     }
-    f.line("}");
-}
-
-std::string characterLine(const World& world, const MapDef& map, const ScenarioCharacter& c) {
-    const Character& cat = world.catalogue.at(c.catalogueIndex);
-    std::string line = "\t";
-    for (const std::string& field : {cat.skin, cat.key, "[" + cat.name + "]", c.objective, c.priGun,
-                                     c.priAmmo, c.secGun, c.secAmmo, c.health}) {
-        line += field + "\t";
-    }
-    for (const int flag : c.flags) {
-        line += printNumberForm(flag) + "\t";
-    }
-    line += printNumberForm(0) + "\t";
-    for (const std::size_t g : c.startGroups) {
-        std::string cells = map.groups.at(g - 1).cells + " ";
-        for (std::size_t start = 0, sp; (sp = cells.find(' ', start)) != std::string::npos;
-             start = sp + 1) {
-            if (sp > start) {
-                line += cells.substr(start, sp - start) + "\t\t";
+    for (std::size_t i = 0; i < s.characters.size(); ++i) {
+        const ScenarioCharacter& c = s.characters[i];
+        const Character& cat = world.catalogue.at(c.catalogueIndex);
+        CharacterSlot& slot = model.gSlots[i + 1];
+        slot.Skin = cat.skin;
+        slot.Key = cat.key;
+        slot.Name = cat.name;
+        slot.Class = skinClass(cat.skin);
+        slot.Objective = c.objective;
+        slot.PriGun = c.priGun;
+        slot.PriAmmo = c.priAmmo;
+        slot.SecGun = c.secGun;
+        slot.SecAmmo = c.secAmmo;
+        slot.Health = c.health;
+        int* const flags[] = {&slot.ImmuneCS, &slot.Guard, &slot.Stay,   &slot.Wander,
+                              &slot.Flee,     &slot.Hunt,  &slot.Attack, &slot.NoDrawGun};
+        for (std::size_t f = 0; f < c.flags.size(); ++f) {
+            *flags[f] = c.flags[f];
+        }
+        for (const std::size_t g : c.startGroups) {
+            slot.StartGroups.add(map.groups.at(g - 1).name);
+            for (const std::string& cell : cellsOf(map.groups.at(g - 1))) {
+                slot.StartCells.add(cell);
             }
         }
     }
-    return line;
+    sRecountObjectives(model, kReaderLineBreak);
 }
 
 }  // namespace
 
 std::string scenarioFile(const World& world, const ScenarioDef& s) {
-    const MapDef& map = world.mapOf(s);
-    FileText f;
-    f.line("Mission_Info").line("{");
-    f.line(entryLine("MapName", map.name)).line(entryLine("ShortName", "n")).line();
-    f.line(entryLine("[FullDesc]")).line(entryLine(missionText(s.description)));
-    f.line(entryLine("[End]")).line();
-    f.line(entryLine("LoadingText", missionText(s.loadingText))).line("}");
-    f.line("Objectives").line("{");
-    for (const ObjectiveLine& o : objectiveLines(world, s)) {
-        f.line(entryLine(o.target, o.verb, std::to_string(o.count)));
-    }
-    f.line("}");
-    startSet(f, "VORN_Start", map, s.vornGroups);
-    startSet(f, "Terr_Start", map, s.terrGroups);
-    f.line("Characters").line("{");
-    for (const ScenarioCharacter& c : s.characters) {
-        f.line(characterLine(world, map, c));
-    }
-    return std::move(f.line("}")).bytes();
+    Model model;
+    fillModel(model, world, s);
+    const MissionTexts texts{world.mapOf(s).name, s.description, s.loadingText};
+    sCheckMissionTexts(texts);
+    return sBuildScenarioFile(model, texts);
 }
 
 namespace {
