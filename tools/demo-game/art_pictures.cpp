@@ -221,7 +221,7 @@ QImage portrait(const Character& c) {
     const SideLook look = lookOf(sideOf(c.skin));
     QImage image = backdrop(kPortraitSize, look);
     QPainter p(&image);
-    drawFigure(p, QRectF(10, 28, 138, 158), c);
+    drawFigure(p, QRectF(4, 22, 150, 168), c);
     smooth(p);
     // Side and class across the top.
     QFont word = uiFont(11);
