@@ -13,6 +13,7 @@
 
 #include "data/fsys.h"
 #include "data/model.h"
+#include "data/scenario_file.h"
 #include "data/text.h"
 #include "demo_files.h"
 #include "demo_world.h"
@@ -335,6 +336,44 @@ TEST_F(DemoGame, WritesTheDemoWorldsFiles) {
         EXPECT_EQ(bytes(model_.gProgramDir + "\\" + relative).size(), size) << relative;
     }
     EXPECT_FALSE(fsys::fileExists(model_.gProgramDir + "\\Campaigns\\DRAFT.dat"));
+}
+
+// --- Reading back through the editor's readers ---------------------------------------------
+
+// Reads a scenario in full, puts it into a model that holds its map's cell groups (as Edit
+// does) and writes it again; also checks that the objective lines read are those of the world.
+std::string writtenBack(const demo::World& w, const demo::ScenarioDef& s, std::string_view bytes) {
+    const ScenarioRead read = sReadScenarioDat(bytes, s.name + ".kmv", ReadMode::Full);
+    std::vector<std::pair<std::string, std::string>> objectives;
+    for (const ObjectiveLine& o : read.Objectives) {
+        objectives.emplace_back(o.Verb, o.Count);
+    }
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (const demo::ObjectiveLine& o : demo::objectiveLines(w, s)) {
+        expected.emplace_back(o.verb, std::to_string(o.count));
+    }
+    EXPECT_EQ(objectives, expected) << s.name;
+    EXPECT_EQ(read.Characters.size(), s.characters.size()) << s.name;
+    Model model;
+    model.gCellGroups = demo::cellGroupsOf(w.mapOf(s));
+    applyScenarioRead(model, read);
+    return sBuildScenarioFile(
+        model, {w.mapOf(s).name, read.FullDesc.value_or(""), read.LoadingText.value_or("")});
+}
+
+TEST_F(DemoGame, ScenariosReadBackAndWriteBackByteForByte) {
+    for (const demo::ScenarioDef& s : world_.scenarios) {
+        const std::string file = bytes(model_.gScenariosDir + s.name + ".kmv");
+        EXPECT_EQ(writtenBack(world_, s, file), file) << s.name;
+    }
+}
+
+TEST(DemoWorlds, FullSizeScenariosReadBackAndWriteBackByteForByte) {
+    const demo::World w = demo::fullSizeWorld();
+    for (const demo::ScenarioDef& s : w.scenarios) {
+        const std::string file = demo::scenarioFile(w, s);
+        ASSERT_EQ(writtenBack(w, s, file), file) << s.name;
+    }
 }
 
 // --- Regenerating ----------------------------------------------------------------------------

@@ -88,6 +88,21 @@ Table<std::string> cellsOf(const CellGroupDef& group) {
     return cells;
 }
 
+}  // namespace
+
+Table<CellGroup> cellGroupsOf(const MapDef& map) {
+    Table<CellGroup> groups;
+    for (const CellGroupDef& def : map.groups) {
+        CellGroup& group = groups.add({});
+        group.Name = def.name;
+        group.GroupLine = def.line();
+        group.Cells = cellsOf(def);
+    }
+    return groups;
+}
+
+namespace {
+
 bool contains(const std::vector<std::size_t>& groups, std::size_t g) {
     return std::find(groups.begin(), groups.end(), g) != groups.end();
 }
@@ -96,13 +111,10 @@ bool contains(const std::vector<std::size_t>& groups, std::size_t g) {
 // start sets chosen, one slot per character, and the objectives recounted.
 void fillModel(Model& model, const World& world, const ScenarioDef& s) {
     const MapDef& map = world.mapOf(s);
+    model.gCellGroups = cellGroupsOf(map);
     for (std::size_t g = 1; g <= map.groups.size(); ++g) {
-        CellGroup& group = model.gCellGroups.add({});
-        group.Name = map.groups[g - 1].name;
-        group.GroupLine = map.groups[g - 1].line();
-        group.Cells = cellsOf(map.groups[g - 1]);
-        group.VornStartSel = contains(s.vornGroups, g) ? 1 : 0;
-        group.E2StartSel = contains(s.terrGroups, g) ? 1 : 0;
+        model.gCellGroups[g].VornStartSel = contains(s.vornGroups, g) ? 1 : 0;
+        model.gCellGroups[g].E2StartSel = contains(s.terrGroups, g) ? 1 : 0;
     }
     for (std::size_t i = 0; i < s.characters.size(); ++i) {
         const ScenarioCharacter& c = s.characters[i];
