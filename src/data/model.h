@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "campaign/campaign_tables.h"
 #include "data/table.h"
 
 namespace vh {
@@ -142,6 +143,12 @@ class Model {
     std::string gScenariosDir;
 
     Table<std::string> gThumbFiles;  // file name of thumbnail i of the picture strip
+
+    // --- The campaign being created or edited (campaign/campaign_tables.h)
+    CampaignRows gCampRows;           // the outcome rows of every entry
+    CampaignEntry gCampEntry;         // the entry that the entry screen shows
+    Campaign gCampaign;               // the campaign list's values
+    EntryNumberSource gEntryNumbers;  // never restarted while the program runs
 
     // Derives the six folders from the program's folder (Windows-1252, no trailing separator).
     void setFolders(std::string programDir);

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "data/catalogue.h"
 #include "data/fsys.h"
 #include "data/scenario_file.h"
 #include "data/text.h"
@@ -58,16 +59,6 @@ constexpr std::array<std::string_view, 2> kValueKeys = {"MAPNAME", "SHORTNAME"};
 
 bool contains(std::string_view folded, std::string_view key) {
     return folded.find(key) != std::string_view::npos;
-}
-
-// The class of a skin: the text before its first "_", less that text's last character; empty
-// without a "_" or with "_" as the first character.
-std::string classOfSkin(std::string_view skin) {
-    const std::size_t underscore = skin.find('_');
-    if (underscore == std::string_view::npos || underscore == 0) {
-        return {};
-    }
-    return std::string(skin.substr(0, underscore - 1));
 }
 
 // The group name of a start-set line: the first TAB becomes a space, the name is the text before
@@ -273,7 +264,7 @@ class ScenarioParser {
         Words line(text);
         CharacterSlot c;
         c.Skin = line.word();
-        c.Class = classOfSkin(c.Skin);
+        c.Class = sGetCharClass(c.Skin);
         c.Key = line.word();
         const std::size_t close = line.rest().find(']');
         if (close == std::string_view::npos) {

@@ -25,6 +25,7 @@ class Table {
     T& add(T item) { return items_.emplace_back(std::move(item)); }
     void clear() { items_.clear(); }
     void resize(std::size_t count) { items_.resize(count); }
+    void reserve(std::size_t count) { items_.reserve(count); }
 
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }

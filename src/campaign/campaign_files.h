@@ -1,0 +1,73 @@
+// The two files of a campaign NAME.
+//
+// The editor's file ScenShell\Data\Campaigns\<NAME>.txt holds one record per line, twelve fields
+// separated by commas: entry, "Map", "Scen", "Condition", Parent, RowNo, #TRUE# or #FALSE#,
+// Priority, "Media", "NextMap", "NextScen", NextEntry. The start record (0, 0) comes first, always;
+// then every row in use, in (entry, row) order. A campaign just created has an empty file.
+//
+// The game's file Campaigns\<NAME>.dat holds the start block (" 0 ", "{", "[NONE]" and the first
+// entry's number, "}"), then a block per entry whose row 1 is enabled: the entry's number, "{",
+// the entry's scenario, one line per enabled row (Priority TAB Condition TAB [NONE] TAB target),
+// "}". The editor writes it and never reads it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "campaign/campaign_tables.h"
+
+namespace vh {
+
+class Model;
+
+// One record of the editor's file: the element it names, (entry, row.RowNo), and its values.
+struct CampaignRecord {
+    int entry = 0;
+    CampaignRow row;
+    friend bool operator==(const CampaignRecord&, const CampaignRecord&) = default;
+};
+
+// The bytes of the editor's file of the rows. Throws TextRefused, naming `file`, when a text that
+// the file takes holds a double quote, CR or LF: nothing escapes them, so the file would not read
+// back.
+std::string sSaveCampText(const CampaignRows& rows, std::string_view file);
+
+// The bytes of the game's file of the rows. Throws TextRefused, naming `file`, when a scenario or
+// condition that the file takes holds a TAB, CR or LF.
+std::string sSaveCampDat(const CampaignRows& rows, std::string_view file);
+
+// Both files in one visit of the rows, as a save builds them.
+struct CampaignFileBytes {
+    std::string text;  // the editor's file
+    std::string game;  // the game's file
+};
+CampaignFileBytes buildCampaignFiles(const CampaignRows& rows, std::string_view textFile,
+                                     std::string_view gameFile);
+
+// Parses the whole editor's file into its records, in file order; blank lines are skipped.
+// Throws FormatError naming `file` and the line: a record without exactly twelve fields, an
+// unterminated quote, a flag other than #TRUE# or #FALSE#, a number that is not an integer from
+// -32768 to 32767, an entry outside 0..9999 or a row outside 0..100.
+std::vector<CampaignRecord> readCampText(std::string_view bytes, std::string_view file);
+
+// Stores each record into its element, replacing what it held; a later record for the same
+// element replaces an earlier one. Other elements stay.
+void storeCampRecords(const std::vector<CampaignRecord>& records, CampaignRows& rows);
+
+// gDataDir & "Campaigns\" & name & ".txt" and the program's folder & "\Campaigns\" & name & ".dat".
+std::string campaignTextPath(const Model& model, std::string_view name);
+std::string campaignGamePath(const Model& model, std::string_view name);
+
+// Edit on the campaign list: reads the editor's file of the campaign open_campaign into the rows.
+// The rows change only when the whole file parsed. Throws FileNotFound, FileUnreadable or
+// FormatError.
+void sGetCampData(Model& model, std::string_view open_campaign);
+
+// The campaign save, one transaction: both files of gCampaignName are built, both folders are
+// checked (the program creates no folder), each file is replaced whole, and only then is the
+// campaign erased. On any error (TextRefused, FileNotFound naming the missing folder,
+// FileNotWritable naming the file) nothing is erased.
+void saveCampaign(Model& model);
+
+}  // namespace vh

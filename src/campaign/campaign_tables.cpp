@@ -1,0 +1,150 @@
+#include "campaign/campaign_tables.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "data/errors.h"
+#include "data/model.h"
+
+namespace vh {
+
+namespace {
+
+void checkBounds(int e, int r) {
+    if (e < 0 || e > kLastCampEntry || r < 0 || r > kLastCampRow) {
+        throw BoundExceeded("campaign row (" + std::to_string(e) + ", " + std::to_string(r) +
+                            ") lies outside entries 0 to " + std::to_string(kLastCampEntry) +
+                            " and rows 0 to " + std::to_string(kLastCampRow));
+    }
+}
+
+// The rows that differ from the empty row, in (entry, row) order.
+std::vector<std::tuple<int, int, const CampaignRow*>> writtenRows(const CampaignRows& rows) {
+    std::vector<std::tuple<int, int, const CampaignRow*>> written;
+    rows.forEach([&written](int e, int r, const CampaignRow& row) {
+        if (row != CampaignRow{}) {
+            written.emplace_back(e, r, &row);
+        }
+    });
+    return written;
+}
+
+}  // namespace
+
+CampaignRows::CampaignRows(const CampaignRows& other) : entries_(other.entries_.size()) {
+    for (std::size_t e = 0; e < entries_.size(); ++e) {
+        if (other.entries_[e]) {
+            entries_[e] = std::make_unique<Rows>(*other.entries_[e]);
+        }
+    }
+}
+
+CampaignRows& CampaignRows::operator=(const CampaignRows& other) {
+    CampaignRows copy(other);
+    entries_.swap(copy.entries_);
+    return *this;
+}
+
+CampaignRow& CampaignRows::row(int e, int r) {
+    checkBounds(e, r);
+    std::unique_ptr<Rows>& rows = entries_[static_cast<std::size_t>(e)];
+    if (!rows) {
+        rows = std::make_unique<Rows>();
+    }
+    if (rows->size() <= static_cast<std::size_t>(r)) {
+        rows->resize(static_cast<std::size_t>(r) + 1);
+    }
+    return (*rows)[static_cast<std::size_t>(r)];
+}
+
+const CampaignRow& CampaignRows::get(int e, int r) const {
+    static const CampaignRow empty;
+    checkBounds(e, r);
+    const Rows* rows = entries_[static_cast<std::size_t>(e)].get();
+    return rows && static_cast<std::size_t>(r) < rows->size() ? (*rows)[static_cast<std::size_t>(r)]
+                                                              : empty;
+}
+
+bool CampaignRows::entryInUse(int e) const {
+    checkBounds(e, 0);
+    const Rows* rows = entries_[static_cast<std::size_t>(e)].get();
+    return rows && std::any_of(rows->begin(), rows->end(),
+                               [](const CampaignRow& row) { return row.inUse(); });
+}
+
+std::size_t CampaignRows::size() const {
+    std::size_t count = 0;
+    for (const auto& rows : entries_) {
+        count += rows ? rows->size() : 0;
+    }
+    return count;
+}
+
+void CampaignRows::clear() {
+    for (auto& rows : entries_) {
+        rows.reset();
+    }
+}
+
+bool operator==(const CampaignRows& a, const CampaignRows& b) {
+    const auto same = [](const auto& x, const auto& y) {
+        return std::get<0>(x) == std::get<0>(y) && std::get<1>(x) == std::get<1>(y) &&
+               *std::get<2>(x) == *std::get<2>(y);
+    };
+    const auto writtenA = writtenRows(a);
+    const auto writtenB = writtenRows(b);
+    return std::equal(writtenA.begin(), writtenA.end(), writtenB.begin(), writtenB.end(), same);
+}
+
+int EntryNumberSource::draw() {
+    if (script_) {
+        return script_();
+    }
+    // floor(x / 2^32 * 9998) + 1, exactly, in integers.
+    const std::uint64_t x = generator_();
+    return static_cast<int>((x * kDrawnEntryNumbers) >> 32) + 1;
+}
+
+int newEntryNumber(EntryNumberSource& source, const CampaignRows& rows) {
+    std::vector<bool> taken(kDrawnEntryNumbers + 1, false);
+    taken[1] = true;  // the first entry
+    const auto take = [&taken](int number) {
+        if (number >= 1 && number <= kDrawnEntryNumbers) {
+            taken[static_cast<std::size_t>(number)] = true;
+        }
+    };
+    rows.forEach([&](int e, int, const CampaignRow& row) {
+        if (row.inUse()) {
+            take(e);
+            take(row.NextEntry);
+        }
+    });
+    bool anyFree = false;
+    for (std::size_t n = 1; n < taken.size() && !anyFree; ++n) {
+        anyFree = !taken[n];
+    }
+    if (!anyFree) {
+        throw BoundExceeded("every entry number from 1 to " + std::to_string(kDrawnEntryNumbers) +
+                            " is taken");
+    }
+    for (;;) {
+        const int number = source.draw();
+        if (number >= 1 && number <= kDrawnEntryNumbers &&
+            !taken[static_cast<std::size_t>(number)]) {
+            return number;
+        }
+    }
+}
+
+void eraseCampaign(Model& model) {
+    model.gCampRows.clear();
+    const bool eventsOn = model.gCampEntry.gCmpgnEventsOn;
+    model.gCampEntry = CampaignEntry{};
+    model.gCampEntry.gCmpgnEventsOn = eventsOn;
+    const bool justSaved = model.gCampaign.gJustSaved;
+    model.gCampaign = Campaign{};
+    model.gCampaign.gJustSaved = justSaved;
+}
+
+}  // namespace vh

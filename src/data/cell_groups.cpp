@@ -1,0 +1,55 @@
+#include "data/cell_groups.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "data/entry_lines.h"
+#include "data/errors.h"
+#include "data/game_file.h"
+#include "data/map_list.h"
+#include "data/text.h"
+#include "data/tokens.h"
+
+namespace vh {
+
+Table<CellGroup> parseCellGroups(std::string_view bytes) {
+    Table<CellGroup> groups;
+    text::LineReader reader(bytes);
+    auto line = reader.next();
+    while (line && CommentLine(*line)) {
+        line = reader.next();
+    }
+    std::vector<std::string_view> words;
+    for (; line && *line != "}"; line = reader.next()) {
+        const std::size_t tab = line->find('\t');
+        if (tab == std::string_view::npos) {
+            continue;  // no group: its name would run to the end of the line
+        }
+        const std::string_view name = trimSpaces(line->substr(0, tab));
+        if (name.empty()) {
+            continue;  // no group: the table ends at its first empty name
+        }
+        CellGroup& group = groups.add({});
+        group.Name = name;
+        group.GroupLine = *line;
+        cellWords(line->substr(tab + 1), words);
+        group.Cells.resize(words.size());
+        std::copy(words.begin(), words.end(), group.Cells.begin());
+    }
+    return groups;
+}
+
+std::string cellGroupPath(const Model& model, std::string_view map) {
+    return model.gDataDir + "cellgroups_" + std::string(map) + ".dat";
+}
+
+const Table<CellGroup>& sLoadCellGroups(Model& model, std::string_view map) {
+    const std::string path = cellGroupPath(model, map);
+    if (!isSafeMapName(map)) {
+        throw FileNotFound(model.gameRelative(path));
+    }
+    model.gCellGroups = parseCellGroups(readGameFile(model, path));
+    return model.gCellGroups;
+}
+
+}  // namespace vh
