@@ -9,9 +9,15 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "campaign/campaign_files.h"
+#include "data/catalogue.h"
+#include "data/cell_groups.h"
 #include "data/fsys.h"
+#include "data/gun_lists.h"
+#include "data/map_list.h"
 #include "data/model.h"
 #include "data/scenario_file.h"
 #include "data/text.h"
@@ -64,11 +70,6 @@ std::unique_ptr<TempFolder> DemoGame::folder_;
 int DemoGame::exitCode_ = -1;
 
 // --- Every name the windows ask for ----------------------------------------------------------
-
-struct Faces {
-    const char* base;
-    std::vector<const char*> suffixes;
-};
 
 TEST_F(DemoGame, HoldsEveryPictureTheWindowsLoadByName) {
     const std::string ce = model_.gScenShellDir + "Ce\\";
@@ -131,26 +132,42 @@ TEST_F(DemoGame, HoldsEveryDataFileAndFolder) {
     EXPECT_FALSE(fsys::fileExists(model_.gScenShellDir + "sTemp.txt"));
 }
 
-// The map table is built from MapList.dat and the Missions folder; each map comes once, and its
-// establishing picture is the first name of the Estab folder equal to <map>.bmp, else
-// missionmod.bmp.
-TEST_F(DemoGame, FindsEachMapOnceWithItsPicture) {
-    const auto entries =
-        fsys::list(model_.gProgramDir + "\\Missions", "*", fsys::Entries::FilesAndFolders);
-    const auto groupFiles = fsys::list(model_.gDataDir, "cellgroups_*.dat", fsys::Entries::Files);
-    std::vector<std::string> discovered;
-    for (const std::string& entry : entries) {
-        const std::string name = entry.substr(0, entry.find(".zip"));
-        for (const std::string& file : groupFiles) {
-            const auto under = file.find('_');
-            if (text::equalFolded(name,
-                                  file.substr(under + 1, file.find('.', under) - under - 1))) {
-                discovered.push_back(name);
-            }
+// The readers take the demo world back: the catalogue with its two name lists, the guns, the
+// four maps (each once, Bank first) and every map's cell groups.
+TEST_F(DemoGame, DataFilesReadBackThroughTheReaders) {
+    sReadCharDat(model_);
+    ASSERT_EQ(model_.gCatalogue.count(), world_.catalogue.size());
+    for (std::size_t i = 1; i <= world_.catalogue.size(); ++i) {
+        const demo::Character& c = world_.catalogue[i - 1];
+        const CatalogueEntry& e = model_.gCatalogue[i];
+        EXPECT_EQ(std::tie(e.Key, e.Skin, e.Name), std::tie(c.key, c.skin, c.name));
+    }
+    EXPECT_EQ(model_.gSuspectNames.count(), 32u);
+    EXPECT_EQ(model_.gHostageNames.count(), 32u);
+    EXPECT_EQ(model_.gSuspectNames[2], "Jonah Pike");  // an untyped row 1 opens on item 1
+    EXPECT_EQ(model_.gHostageNames[2], "Tom Ashby");   // a new scenario's row 1
+
+    EXPECT_EQ(sLoadPriGuns(model_).count(), world_.priGuns.size());
+    EXPECT_EQ(sLoadSecGuns(model_).count(), world_.secGuns.size());
+    EXPECT_EQ(model_.gPriGuns[2].Id, "smg01");
+    EXPECT_EQ(model_.gSecGuns[2].Desc, "Pocket Pistol .32");
+
+    const MapListRead maps = sGetMaps(model_);
+    EXPECT_FALSE(maps.mapListError);
+    EXPECT_EQ(maps.names.items(),
+              (std::vector<std::string>{"Bank", "Embassy", "Harbor", "Warehouse"}));
+    for (const demo::MapDef& map : world_.maps) {
+        const Table<CellGroup>& groups = sLoadCellGroups(model_, map.name);
+        ASSERT_EQ(groups.count(), map.groups.size()) << map.name;
+        for (std::size_t g = 1; g <= groups.count(); ++g) {
+            EXPECT_EQ(groups[g].GroupLine, map.groups[g - 1].line());
         }
     }
-    EXPECT_EQ(discovered, (std::vector<std::string>{"Bank", "Embassy", "Warehouse"}));
+}
 
+// The establishing picture of a map is the first name of the Estab folder equal to <map>.bmp,
+// letter case ignored, else missionmod.bmp.
+TEST_F(DemoGame, ShowsAPictureForEveryMap) {
     const auto estab = fsys::list(model_.gScenShellDir + "Estab", "*", fsys::Entries::Files);
     for (const auto& [map, picture] : {std::pair{"Bank", "Bank.bmp"},
                                        {"Embassy", "Embassy.bmp"},
@@ -164,22 +181,23 @@ TEST_F(DemoGame, FindsEachMapOnceWithItsPicture) {
 }
 
 // Thumbnails are listed by "*_S.bmp"; each names its skin (the name less "_UI_S.bmp") and no
-// other skin occurs in it. Portraits are found by the exact name <skin>_UI.bmp.
+// other catalogue skin occurs in it. Portraits are found by the exact name <skin>_UI.bmp.
 TEST_F(DemoGame, GivesEverySkinOneThumbnailAndOnePortrait) {
+    sReadCharDat(model_);
     const auto thumbnails = fsys::list(model_.gCharsDir, "*_S.bmp", fsys::Entries::Files);
     const auto pictures = fsys::list(model_.gCharsDir, "*.bmp", fsys::Entries::Files);
-    ASSERT_EQ(thumbnails.size(), world_.catalogue.size());
+    ASSERT_EQ(thumbnails.size(), model_.gCatalogue.count());
     for (const std::string& thumb : thumbnails) {
         std::vector<std::string> skinsInName;
-        for (const demo::Character& c : world_.catalogue) {
-            if (thumb.find(c.skin) != std::string::npos) {
-                skinsInName.push_back(c.skin);
+        for (const CatalogueEntry& c : model_.gCatalogue) {
+            if (thumb.find(c.Skin) != std::string::npos) {
+                skinsInName.push_back(c.Skin);
             }
         }
         EXPECT_EQ(skinsInName, std::vector<std::string>{thumb.substr(0, thumb.size() - 9)});
     }
-    for (const demo::Character& c : world_.catalogue) {
-        EXPECT_EQ(std::count(pictures.begin(), pictures.end(), c.skin + "_UI.bmp"), 1) << c.skin;
+    for (const CatalogueEntry& c : model_.gCatalogue) {
+        EXPECT_EQ(std::count(pictures.begin(), pictures.end(), c.Skin + "_UI.bmp"), 1) << c.Skin;
     }
 }
 
@@ -342,7 +360,8 @@ TEST_F(DemoGame, WritesTheDemoWorldsFiles) {
 
 // Reads a scenario in full, puts it into a model that holds its map's cell groups (as Edit
 // does) and writes it again; also checks that the objective lines read are those of the world.
-std::string writtenBack(const demo::World& w, const demo::ScenarioDef& s, std::string_view bytes) {
+std::string writtenBack(const demo::World& w, const demo::ScenarioDef& s, std::string_view bytes,
+                        const Table<CellGroup>& groups) {
     const ScenarioRead read = sReadScenarioDat(bytes, s.name + ".kmv", ReadMode::Full);
     std::vector<std::pair<std::string, std::string>> objectives;
     for (const ObjectiveLine& o : read.Objectives) {
@@ -355,7 +374,7 @@ std::string writtenBack(const demo::World& w, const demo::ScenarioDef& s, std::s
     EXPECT_EQ(objectives, expected) << s.name;
     EXPECT_EQ(read.Characters.size(), s.characters.size()) << s.name;
     Model model;
-    model.gCellGroups = demo::cellGroupsOf(w.mapOf(s));
+    model.gCellGroups = groups;
     applyScenarioRead(model, read);
     return sBuildScenarioFile(
         model, {w.mapOf(s).name, read.FullDesc.value_or(""), read.LoadingText.value_or("")});
@@ -364,16 +383,70 @@ std::string writtenBack(const demo::World& w, const demo::ScenarioDef& s, std::s
 TEST_F(DemoGame, ScenariosReadBackAndWriteBackByteForByte) {
     for (const demo::ScenarioDef& s : world_.scenarios) {
         const std::string file = bytes(model_.gScenariosDir + s.name + ".kmv");
-        EXPECT_EQ(writtenBack(world_, s, file), file) << s.name;
+        const Table<CellGroup> groups = sLoadCellGroups(model_, world_.mapOf(s).name);
+        EXPECT_EQ(writtenBack(world_, s, file, groups), file) << s.name;
     }
+}
+
+// Reads a campaign's editor file into the tables, checks them against the world, and writes both
+// files again.
+CampaignFileBytes writtenBack(const demo::World& w, const demo::CampaignDef& c,
+                              std::string_view text) {
+    CampaignRows rows;
+    storeCampRecords(readCampText(text, c.name + ".txt"), rows);
+    EXPECT_TRUE(rows == demo::campaignRows(w, c)) << c.name;
+    return {sSaveCampText(rows, c.name + ".txt"), sSaveCampDat(rows, c.name + ".dat")};
+}
+
+TEST_F(DemoGame, CampaignsReadBackAndWriteBackByteForByte) {
+    const std::string draft = bytes(model_.gDataDir + "Campaigns\\DRAFT.txt");
+    EXPECT_TRUE(readCampText(draft, "DRAFT.txt").empty()) << "a campaign just created";
+    sGetCampData(model_, "NIGHTFALL");  // Edit on the campaign list
+    EXPECT_TRUE(model_.gCampRows.inUse(3137, 6));
+
+    const demo::CampaignDef& nightfall = world_.campaigns.at(1);
+    const std::string text = bytes(model_.gDataDir + "Campaigns\\NIGHTFALL.txt");
+    const std::string game = bytes(model_.gProgramDir + "\\Campaigns\\NIGHTFALL.dat");
+    const CampaignFileBytes again = writtenBack(world_, nightfall, text);
+    EXPECT_EQ(again.text, text);
+    EXPECT_EQ(again.game, game);
+}
+
+// --- The full-size world, in memory ----------------------------------------------------------
+
+TEST(DemoWorlds, FullSizeDataFilesReadBackThroughTheReaders) {
+    const demo::World w = demo::fullSizeWorld();
+    const Catalogue catalogue = parseCatalogue(demo::catalogueFile(w));
+    EXPECT_EQ(catalogue.entries.count(), 500u);
+    EXPECT_EQ(catalogue.suspectNames.count() + catalogue.hostageNames.count(), 480u);
+    EXPECT_EQ(parseGunList(demo::priGunFile(w), GunList::Primary).count(), 500u);
+    EXPECT_EQ(parseGunList(demo::secGunFile(w), GunList::Secondary).count(), 500u);
+    EXPECT_EQ(parseMapList(demo::mapListFile(w)).count(), 50u);
+    const Table<CellGroup> big = parseCellGroups(demo::cellGroupFile(w.maps.front()));
+    ASSERT_EQ(big.count(), 500u);
+    EXPECT_EQ(big[500].Cells.count(), 50u);
 }
 
 TEST(DemoWorlds, FullSizeScenariosReadBackAndWriteBackByteForByte) {
     const demo::World w = demo::fullSizeWorld();
+    std::vector<Table<CellGroup>> groups;
+    for (const demo::MapDef& map : w.maps) {
+        groups.push_back(parseCellGroups(demo::cellGroupFile(map)));
+    }
     for (const demo::ScenarioDef& s : w.scenarios) {
         const std::string file = demo::scenarioFile(w, s);
-        ASSERT_EQ(writtenBack(w, s, file), file) << s.name;
+        ASSERT_EQ(writtenBack(w, s, file, groups[s.mapIndex]), file) << s.name;
     }
+}
+
+TEST(DemoWorlds, FullSizeCampaignReadsBackAndWritesBackByteForByte) {
+    const demo::World w = demo::fullSizeWorld();
+    const demo::CampaignDef& longWar = w.campaigns.at(1);
+    const std::string text = demo::campaignTextFile(w, longWar);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + 5000 * 10);
+    const CampaignFileBytes again = writtenBack(w, longWar, text);
+    EXPECT_EQ(again.text, text);
+    EXPECT_EQ(again.game, demo::campaignGameFile(w, longWar));
 }
 
 // --- Regenerating ----------------------------------------------------------------------------

@@ -4,9 +4,10 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <functional>
+#include <algorithm>
 
 #include "art_common.h"
+#include "data/catalogue.h"
 
 namespace vh::demo::art {
 namespace {
@@ -45,7 +46,7 @@ const QColor kHair[] = {{28, 22, 20},    {86, 56, 30}, {150, 112, 58},
 void drawFigure(QPainter& p, const QRectF& a, const Character& c) {
     Dice dice(c.skin);
     const SideLook look = lookOf(sideOf(c.skin));
-    const std::string cls = skinClass(c.skin);
+    const std::string cls = sGetCharClass(c.skin);
     const QColor skin = kSkins[dice.range(0, 4)];
     const QColor hair = kHair[dice.range(0, 5)];
     const double W = a.width();
@@ -209,7 +210,7 @@ QImage thumbnail(const Character& c) {
     p.fillRect(QRect(0, 66, 52, 1), look.accent);
     smooth(p);
     drawCentred(p, QRect(0, 67, 52, 15), q(c.key), fitFont(q(c.key), {48, 9}, 10), ink::kText);
-    const QString cls = q(skinClass(c.skin));
+    const QString cls = q(sGetCharClass(c.skin));
     p.setFont(uiFont(8));
     p.setPen(look.accent.lighter(130));
     p.drawText(QPoint(4, 10), cls);
@@ -229,7 +230,7 @@ QImage portrait(const Character& c) {
     p.setFont(word);
     p.setPen(look.accent.lighter(125));
     p.drawText(QPoint(8, 17), look.word);
-    const QString cls = q(skinClass(c.skin));
+    const QString cls = q(sGetCharClass(c.skin));
     p.setFont(uiFont(11));
     p.drawText(QPoint(158 - 8 - QFontMetrics(uiFont(11)).horizontalAdvance(cls), 17), cls);
     // Name and key across the bottom.

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "campaign/campaign_files.h"
+#include "data/catalogue.h"
+#include "data/cell_groups.h"
 #include "data/fsys.h"
 #include "data/model.h"
 #include "data/objectives.h"
@@ -14,14 +17,6 @@ namespace vh::demo {
 namespace {
 
 using text::FileText;
-
-// " 0 ", " 1 ", "-1 ": a number on its own or as the last item of a line.
-std::string printNumberForm(int n) {
-    std::string form(1, n < 0 ? '-' : ' ');
-    form += std::to_string(n < 0 ? -n : n);
-    form += ' ';
-    return form;
-}
 
 std::string gunListFile(const std::vector<Gun>& guns, std::string_view comment,
                         std::string_view section) {
@@ -75,44 +70,16 @@ std::string cellGroupFile(const MapDef& map) {
 
 namespace {
 
-Table<std::string> cellsOf(const CellGroupDef& group) {
-    Table<std::string> cells;
-    std::string_view rest = group.cells;
-    while (!rest.empty()) {
-        const std::size_t space = std::min(rest.find(' '), rest.size());
-        if (space > 0) {
-            cells.add(std::string(rest.substr(0, space)));
-        }
-        rest.remove_prefix(std::min(space + 1, rest.size()));
-    }
-    return cells;
-}
-
-}  // namespace
-
-Table<CellGroup> cellGroupsOf(const MapDef& map) {
-    Table<CellGroup> groups;
-    for (const CellGroupDef& def : map.groups) {
-        CellGroup& group = groups.add({});
-        group.Name = def.name;
-        group.GroupLine = def.line();
-        group.Cells = cellsOf(def);
-    }
-    return groups;
-}
-
-namespace {
-
 bool contains(const std::vector<std::size_t>& groups, std::size_t g) {
     return std::find(groups.begin(), groups.end(), g) != groups.end();
 }
 
-// The model as the editor holds a scenario just before Save: the map's cell groups with the two
-// start sets chosen, one slot per character, and the objectives recounted.
+// The model as the editor holds a scenario just before Save: the map's cell groups as read from
+// its file, with the two start sets chosen, one slot per character, the objectives recounted.
 void fillModel(Model& model, const World& world, const ScenarioDef& s) {
     const MapDef& map = world.mapOf(s);
-    model.gCellGroups = cellGroupsOf(map);
-    for (std::size_t g = 1; g <= map.groups.size(); ++g) {
+    model.gCellGroups = parseCellGroups(cellGroupFile(map));
+    for (std::size_t g = 1; g <= model.gCellGroups.count(); ++g) {
         model.gCellGroups[g].VornStartSel = contains(s.vornGroups, g) ? 1 : 0;
         model.gCellGroups[g].E2StartSel = contains(s.terrGroups, g) ? 1 : 0;
     }
@@ -123,7 +90,7 @@ void fillModel(Model& model, const World& world, const ScenarioDef& s) {
         slot.Skin = cat.skin;
         slot.Key = cat.key;
         slot.Name = cat.name;
-        slot.Class = skinClass(cat.skin);
+        slot.Class = sGetCharClass(cat.skin);
         slot.Objective = c.objective;
         slot.PriGun = c.priGun;
         slot.PriAmmo = c.priAmmo;
@@ -136,8 +103,9 @@ void fillModel(Model& model, const World& world, const ScenarioDef& s) {
             *flags[f] = c.flags[f];
         }
         for (const std::size_t g : c.startGroups) {
-            slot.StartGroups.add(map.groups.at(g - 1).name);
-            for (const std::string& cell : cellsOf(map.groups.at(g - 1))) {
+            const CellGroup& group = model.gCellGroups[g];
+            slot.StartGroups.add(group.Name);
+            for (const std::string& cell : group.Cells) {
                 slot.StartCells.add(cell);
             }
         }
@@ -157,13 +125,6 @@ std::string scenarioFile(const World& world, const ScenarioDef& s) {
 
 namespace {
 
-std::string inQuotes(std::string_view s) {
-    std::string text(1, '"');
-    text += s;
-    text += '"';
-    return text;
-}
-
 // The condition of outcome row r (1-based) of a scenario with these objective lines.
 std::string condition(const std::vector<ObjectiveLine>& objectives, std::size_t r) {
     const std::string outcome = r % 2 == 1 ? "SUCCESSFUL" : "FAILED";
@@ -174,99 +135,51 @@ std::string condition(const std::vector<ObjectiveLine>& objectives, std::size_t 
     return "[" + o.verb + " " + std::to_string(o.count) + " " + o.target + " " + outcome + "]";
 }
 
-struct CampaignRecord {
-    int entry, row;
-    std::string map, scen, condition;
-    int parent;
-    bool enabled;
-    int priority;
-    std::string media, nextMap, nextScen;
-    int nextEntry;
-};
-
-// The start record (0, 0), then every row of every entry, in ascending (entry, row).
-std::vector<CampaignRecord> campaignRecords(const World& world, const CampaignDef& c) {
-    std::vector<CampaignRecord> records;
-    const CampaignEntryDef& first = c.entries.at(0);
-    const ScenarioDef& firstScen = world.scenarios.at(first.scenarioIndex);
-    records.push_back({0, 0, "", "", "", 0, false, 0, c.media, world.mapOf(firstScen).name,
-                       firstScen.name, first.entry});
-    std::vector<const CampaignEntryDef*> sorted;
-    for (const auto& e : c.entries) {
-        sorted.push_back(&e);
-    }
-    std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->entry < b->entry; });
-    for (const CampaignEntryDef* e : sorted) {
-        const ScenarioDef& s = world.scenarios.at(e->scenarioIndex);
-        const auto objectives = objectiveLines(world, s);
-        if (e->routes.size() != 2 + 2 * objectives.size()) {
-            throw std::logic_error(std::string("campaign entry ") + std::to_string(e->entry) +
-                                   " does not have one row per outcome of " + s.name);
-        }
-        for (std::size_t r = 1; r <= e->routes.size(); ++r) {
-            const Route& route = e->routes[r - 1];
-            const int row = static_cast<int>(r);
-            records.push_back({e->entry, row, world.mapOf(s).name, s.name, condition(objectives, r),
-                               e->parent, route.enabled, row, "", route.nextMap, route.nextScen,
-                               route.nextEntry});
-        }
-    }
-    return records;
-}
-
 }  // namespace
 
-std::string campaignTextFile(const World& world, const CampaignDef& c) {
+CampaignRows campaignRows(const World& world, const CampaignDef& c) {
+    CampaignRows rows;
     if (c.empty) {
-        return {};
+        return rows;
     }
-    FileText f;
-    for (const CampaignRecord& r : campaignRecords(world, c)) {
-        f.line(std::to_string(r.entry) + "," + inQuotes(r.map) + "," + inQuotes(r.scen) + "," +
-               inQuotes(r.condition) + "," + std::to_string(r.parent) + "," +
-               std::to_string(r.row) + "," + (r.enabled ? "#TRUE#" : "#FALSE#") + "," +
-               std::to_string(r.priority) + "," + inQuotes(r.media) + "," + inQuotes(r.nextMap) +
-               "," + inQuotes(r.nextScen) + "," + std::to_string(r.nextEntry));
+    const CampaignEntryDef& first = c.entries.at(0);
+    const ScenarioDef& firstScen = world.scenarios.at(first.scenarioIndex);
+    CampaignRow& start = rows.row(0, 0);
+    start.Media = c.media;
+    start.NextMap = world.mapOf(firstScen).name;
+    start.NextScen = firstScen.name;
+    start.NextEntry = first.entry;
+    for (const CampaignEntryDef& e : c.entries) {
+        const ScenarioDef& s = world.scenarios.at(e.scenarioIndex);
+        const auto objectives = objectiveLines(world, s);
+        if (e.routes.size() != 2 + 2 * objectives.size()) {
+            throw std::logic_error(std::string("campaign entry ") + std::to_string(e.entry) +
+                                   " does not have one row per outcome of " + s.name);
+        }
+        for (std::size_t r = 1; r <= e.routes.size(); ++r) {
+            const Route& route = e.routes[r - 1];
+            CampaignRow& row = rows.row(e.entry, static_cast<int>(r));
+            row.Map = world.mapOf(s).name;
+            row.Scen = s.name;
+            row.Condition = condition(objectives, r);
+            row.Parent = e.parent;
+            row.RowNo = static_cast<int>(r);
+            row.Enabled = route.enabled;
+            row.Priority = static_cast<int>(r);
+            row.NextMap = route.nextMap;
+            row.NextScen = route.nextScen;
+            row.NextEntry = route.nextEntry;
+        }
     }
-    return std::move(f).bytes();
+    return rows;
+}
+
+std::string campaignTextFile(const World& world, const CampaignDef& c) {
+    return c.empty ? std::string() : sSaveCampText(campaignRows(world, c), c.name + ".txt");
 }
 
 std::string campaignGameFile(const World& world, const CampaignDef& c) {
-    FileText f;
-    bool open = false;
-    const auto close = [&] {
-        if (open) {
-            f.line("}");
-            open = false;
-        }
-    };
-    int entry = -1;
-    for (const CampaignRecord& r : campaignRecords(world, c)) {
-        if (r.entry != entry) {
-            close();
-            entry = r.entry;
-        }
-        if (r.entry == 0) {
-            f.line(printNumberForm(0))
-                .line("{")
-                .line(std::string("[NONE]") + printNumberForm(r.nextEntry));
-            open = true;
-            continue;
-        }
-        if (!r.enabled) {
-            continue;
-        }
-        if (r.row == 1) {
-            f.line(printNumberForm(r.entry)).line("{").line(r.scen);
-            open = true;
-        }
-        const std::string target = r.nextMap == "Campaign--Success"   ? "[WIN]"
-                                   : r.nextMap == "Campaign--Failure" ? "[LOSE]"
-                                                                      : std::to_string(r.nextEntry);
-        f.line(std::to_string(r.priority) + "\t" + r.condition + "\t[NONE]\t" + target);
-    }
-    close();
-    return std::move(f).bytes();
+    return sSaveCampDat(campaignRows(world, c), c.name + ".dat");
 }
 
 std::string emptyZip() {

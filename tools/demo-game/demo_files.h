@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/model.h"
+#include "campaign/campaign_tables.h"
 #include "demo_world.h"
 
 namespace vh::demo {
@@ -18,8 +18,9 @@ std::string secGunFile(const World& world);     // ScenShell\Data\sec_guns.dat
 std::string mapListFile(const World& world);    // ScenShell\Data\MapList.dat
 std::string cellGroupFile(const MapDef& map);   // ScenShell\Data\cellgroups_<map>.dat
 std::string scenarioFile(const World& world, const ScenarioDef& scenario);  // Scenarios\<NAME>.kmv
-// The map's cell groups as the editor's table holds them after reading the map's file.
-Table<CellGroup> cellGroupsOf(const MapDef& map);
+// The rows of a campaign as the editor's tables hold them: the start record and every outcome
+// row of every entry, their conditions taken from the entry's scenario.
+CampaignRows campaignRows(const World& world, const CampaignDef& campaign);
 std::string campaignTextFile(const World& world, const CampaignDef& campaign);  // <NAME>.txt
 std::string campaignGameFile(const World& world, const CampaignDef& campaign);  // <NAME>.dat
 std::string emptyZip();  // a valid zip archive without entries (22 bytes)

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/catalogue.h"
+#include "data/model.h"
+
 namespace vh::demo {
 
 std::size_t World::scenarioIndex(const std::string& name) const {
@@ -14,23 +17,11 @@ std::size_t World::scenarioIndex(const std::string& name) const {
     throw std::logic_error("no scenario " + name);
 }
 
-std::string skinClass(const std::string& skin) {
-    const auto p = skin.find('_');
-    if (p == std::string::npos || p == 0) {
-        return {};
-    }
-    return skin.substr(0, p - 1);
-}
-
 Side sideOf(const std::string& skin) {
-    const std::string cls = skinClass(skin);
-    if (cls == "BG" || cls == "BF" || cls == "TA") {
-        return Side::Suspect;
-    }
-    if (cls == "MH" || cls == "FH" || cls == "PR") {
-        return Side::Hostage;
-    }
-    return Side::Neither;
+    const std::string cls = sGetCharClass(skin);
+    return isSuspectClass(cls)   ? Side::Suspect
+           : isHostageClass(cls) ? Side::Hostage
+                                 : Side::Neither;
 }
 
 std::vector<ObjectiveLine> objectiveLines(const World& world, const ScenarioDef& scenario) {

@@ -122,8 +122,7 @@ World fullSizeWorld();
 // The map of the full-size world with 500 cell groups of 50 cells each.
 inline constexpr const char* kFullSizeBigMap = "Site001";
 
-// The class of a skin: its text before the first "_", less the last character.
-std::string skinClass(const std::string& skin);
+// The side of a character, by the class of its skin (the editor's rule).
 enum class Side { Suspect, Hostage, Neither };
 Side sideOf(const std::string& skin);
 
