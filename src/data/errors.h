@@ -24,23 +24,22 @@ class CoreError : public std::runtime_error {
 // A file or folder that should exist does not, or cannot be opened for reading.
 class FileNotFound : public CoreError {
   public:
-    explicit FileNotFound(std::string file)
-        : CoreError("file not found: " + file, std::move(file)) {}
+    explicit FileNotFound(const std::string& file) : CoreError("file not found: " + file, file) {}
 };
 
 // A file could not be read after it was opened.
 class FileUnreadable : public CoreError {
   public:
-    explicit FileUnreadable(std::string file)
-        : CoreError("file cannot be read: " + file, std::move(file)) {}
+    explicit FileUnreadable(const std::string& file)
+        : CoreError("file cannot be read: " + file, file) {}
 };
 
 // A file could not be written, replaced or deleted. The old file, if any, is whole.
 class FileNotWritable : public CoreError {
   public:
-    explicit FileNotWritable(std::string file, const std::string& reason = {})
+    explicit FileNotWritable(const std::string& file, const std::string& reason = {})
         : CoreError("file cannot be written: " + file + (reason.empty() ? "" : " (" + reason + ")"),
-                    std::move(file)) {}
+                    file) {}
 };
 
 // The contents of a file do not follow its format.

@@ -6,6 +6,8 @@
 #include "data/model.h"
 #include "scenario/frm_kmv.h"
 #include "scenario/single_copy.h"
+#include "ui/messages.h"
+#include "ui/window_registry.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -27,7 +29,11 @@ int main(int argc, char** argv) {
     model.setFolders(*folder);
     model.startUp();
 
+    // The program ends when no window is loaded, hidden ones included.
     QApplication::setQuitOnLastWindowClosed(false);
+    vh::ui::BoxMessages messages;
+    vh::ui::WindowRegistry forms(model, messages);
+    forms.setOnNoWindowLeft(&QCoreApplication::quit);
     auto* main = new vh::FrmKMV(model);
     QObject::connect(main, &QObject::destroyed, &app, &QApplication::quit);
     main->show();

@@ -1,0 +1,41 @@
+// Bitmaps loaded at run time through the file layer, and the base of every control that shows
+// one and takes its size.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vh::ui {
+
+// The picture in the file at the path (a model path: any letter case, "\" or "/"), read from
+// disk each time; nothing when the file is missing or is no picture.
+std::optional<QPixmap> loadBitmap(std::string_view path);
+
+// A control whose face is a bitmap and whose size is the bitmap's. Its size is the design's
+// until a bitmap is loaded.
+class BitmapLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit BitmapLabel(QWidget* parent);
+
+    // Loads the bitmap and takes its size. A missing or unreadable bitmap keeps the picture that
+    // was shown (none at first) and returns false.
+    bool setPicture(std::string_view path);
+    // No picture; the size stays.
+    void clearPicture();
+    // The path, as spelled, of the picture shown; empty when none.
+    const std::string& picturePath() const { return picturePath_; }
+
+    // A new element of a control array takes the template's picture and look.
+    void copyLookFrom(const BitmapLabel& other);
+
+  private:
+    void showPicture(const QPixmap& picture);
+
+    std::string picturePath_;
+};
+
+}  // namespace vh::ui

@@ -1,0 +1,53 @@
+#include "ui/combo.h"
+
+#include <QSignalBlocker>
+
+#include "ui/form.h"
+#include "ui/widget_text.h"
+
+namespace vh::ui {
+
+Combo::Combo(QWidget* parent) : QComboBox(parent) {
+    setEditable(false);
+    // With a placeholder, adding items to an empty list leaves it unselected.
+    setPlaceholderText(QStringLiteral(" "));
+    connect(this, &QComboBox::activated, this,
+            [this] { userEvent(this, [this] { emit Click(); }); });
+}
+
+void Combo::addItem(std::string_view text) {
+    const QSignalBlocker block(this);
+    QComboBox::addItem(toQString(text));
+}
+
+void Combo::clearItems() {
+    const QSignalBlocker block(this);
+    clear();
+}
+
+std::string Combo::text() const {
+    return itemText(currentIndex());
+}
+
+std::string Combo::itemText(int index) const {
+    if (index < 0 || index >= count()) {
+        return {};
+    }
+    return fromQString(QComboBox::itemText(index)).value_or(std::string());
+}
+
+void Combo::setListIndex(int index) {
+    showIndex(index);
+    emit Click();
+}
+
+void Combo::showIndex(int index) {
+    const QSignalBlocker block(this);
+    setCurrentIndex(index);
+}
+
+void Combo::copyLookFrom(const Combo& other) {
+    setMaxVisibleItems(other.maxVisibleItems());
+}
+
+}  // namespace vh::ui

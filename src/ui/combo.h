@@ -1,0 +1,38 @@
+// The drop-down list. It never selects on its own: a list starts and stays unselected (index
+// -1) until code or the user selects. Code selects with Qt's signals blocked; a write that must
+// run the list's handler says so (setListIndex), and the user's choice raises Click.
+#pragma once
+
+#include <QComboBox>
+#include <string>
+#include <string_view>
+
+namespace vh::ui {
+
+class Combo : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit Combo(QWidget* parent);
+
+    void addItem(std::string_view text);
+    void clearItems();
+    int listCount() const { return count(); }
+    int listIndex() const { return currentIndex(); }
+    // The selected item's text; empty when nothing is selected.
+    std::string text() const;
+    std::string itemText(int index) const;
+
+    // Selects the item (-1: none) and raises Click, as a selection written from code does, also
+    // when the item is selected already.
+    void setListIndex(int index);
+    // Selects the item and runs no handler.
+    void showIndex(int index);
+
+    // A new element of a control array takes the template's look; no items.
+    void copyLookFrom(const Combo& other);
+
+  signals:
+    void Click();
+};
+
+}  // namespace vh::ui

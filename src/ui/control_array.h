@@ -1,0 +1,103 @@
+// A control array: element 0 is the design template, never shown; elements 1.. are created at
+// run time as copies of it (its look and its container) and start hidden; removing an element
+// destroys it. Indices may leave gaps; the upper bound is the highest element.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/twips.h"
+
+namespace vh::ui {
+
+// What every element takes from its template, whatever its kind.
+void copyWidgetLook(QWidget& to, const QWidget& from);
+
+template <class W>
+class ControlArray {
+  public:
+    ControlArray() = default;
+    explicit ControlArray(W* templ) { setTemplate(templ); }
+
+    // The design template, element 0.
+    void setTemplate(W* templ) {
+        if (elements_.empty()) {
+            elements_.resize(1);
+        }
+        elements_[0] = templ;
+    }
+    // Wiring of each new element (its handlers with its index), run when it is created.
+    void setOnLoad(std::function<void(W&, int)> onLoad) { onLoad_ = std::move(onLoad); }
+
+    bool exists(int index) const {
+        return index >= 0 && index < static_cast<int>(elements_.size()) &&
+               !elements_[static_cast<std::size_t>(index)].isNull();
+    }
+    W& operator[](int index) const {
+        if (!exists(index)) {
+            throw std::out_of_range("control array element " + std::to_string(index) +
+                                    " does not exist");
+        }
+        return *elements_[static_cast<std::size_t>(index)];
+    }
+    // The highest index in use (0: only the template).
+    int ubound() const { return static_cast<int>(elements_.size()) - 1; }
+
+    // Creates element index as a copy of the template, hidden, in the template's container.
+    W& load(int index) {
+        if (index <= 0 || exists(index)) {
+            throw std::invalid_argument("control array element " + std::to_string(index) +
+                                        " cannot be created");
+        }
+        W& templ = (*this)[0];
+        auto* element = new W(templ.parentWidget());
+        copyWidgetLook(*element, templ);
+        if constexpr (requires { element->copyLookFrom(templ); }) {
+            element->copyLookFrom(templ);
+        }
+        element->hide();  // else it appears with its window when that is first shown
+        if (static_cast<int>(elements_.size()) <= index) {
+            elements_.resize(static_cast<std::size_t>(index) + 1);
+        }
+        elements_[static_cast<std::size_t>(index)] = element;
+        if (onLoad_) {
+            onLoad_(*element, index);
+        }
+        return *element;
+    }
+
+    // Destroys element index (never the template): hidden and cut off at once, deleted once
+    // the current event has ended (it may be the element whose handler is running).
+    void unload(int index) {
+        if (index == 0) {
+            throw std::invalid_argument("the template of a control array stays");
+        }
+        W& element = (*this)[index];
+        element.hide();
+        QObject::disconnect(&element, nullptr, nullptr, nullptr);
+        element.deleteLater();
+        elements_[static_cast<std::size_t>(index)] = nullptr;
+        while (elements_.size() > 1 && elements_.back().isNull()) {
+            elements_.pop_back();
+        }
+    }
+
+    // Removes every element above the template.
+    void unloadAll() {
+        for (int i = ubound(); i >= 1; --i) {
+            if (exists(i)) {
+                unload(i);
+            }
+        }
+    }
+
+  private:
+    std::vector<QPointer<W>> elements_;
+    std::function<void(W&, int)> onLoad_;
+};
+
+}  // namespace vh::ui

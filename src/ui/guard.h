@@ -1,0 +1,48 @@
+// The guard around every user event: a fault of the core ends the handler with a message
+// instead of ending the program.
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "data/errors.h"
+
+namespace vh {
+class Model;
+}
+
+namespace vh::ui {
+
+class Messages;
+
+// What the user reads when an action fails; the details name the cause.
+inline constexpr std::string_view kActionFailed =
+    "This action could not be completed, and nothing has been changed. The details give the "
+    "cause.";
+
+// The details of a core error: its description, then the file (relative to the game folder)
+// and the line where they are known.
+std::string errorDetails(const Model& model, const CoreError& error);
+
+void reportError(const Model& model, Messages& messages, const CoreError& error);
+void reportFault(Messages& messages, const std::exception& fault);
+
+// Runs the action; a core error (or any other standard exception) is shown as a message and
+// ends it. True when the action ran to its end. The model and the files are as the action left
+// them when it threw: the core changes neither before a parse or a write has succeeded.
+template <class Action>
+bool guarded(const Model& model, Messages& messages, Action&& action) {
+    try {
+        std::forward<Action>(action)();
+        return true;
+    } catch (const CoreError& error) {
+        reportError(model, messages, error);
+    } catch (const std::exception& fault) {
+        reportFault(messages, fault);
+    }
+    return false;
+}
+
+}  // namespace vh::ui

@@ -1,0 +1,26 @@
+// The image control: a bitmap that answers clicks but never takes the focus (cell radios, row
+// locks, toggles, thumbnails, portraits).
+#pragma once
+
+#include "ui/bitmap.h"
+
+namespace vh::ui {
+
+class Image : public BitmapLabel {
+    Q_OBJECT
+  public:
+    explicit Image(QWidget* parent);
+
+    // Pointer moves over the image raise MouseMove (and stop there); without it they are
+    // dropped, as over a label.
+    void setRaisesMouseMove(bool on);
+
+  signals:
+    void Click();
+    void MouseMove(int Button, int Shift, int X, int Y);
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+}  // namespace vh::ui

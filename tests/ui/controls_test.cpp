@@ -1,0 +1,241 @@
+// The toolkit layer under the screen elements: text crossings, twips, labels, lists, control
+// arrays, the guard and the window registry.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <stdexcept>
+
+#include "data/errors.h"
+#include "ui/combo.h"
+#include "ui/control_array.h"
+#include "ui/guard.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/look.h"
+#include "ui/twips.h"
+#include "ui/widget_text.h"
+#include "window_fixture.h"
+
+namespace vh::testing {
+namespace {
+
+TEST(WidgetText, EveryWindows1252ByteCrossesBothWaysAndNothingElseComesBack) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        all += static_cast<char>(b);
+    }
+    const QString shown = ui::toQString(all);
+    EXPECT_EQ(shown.size(), 256);
+    EXPECT_EQ(shown.at(0x80), QChar(0x20AC));  // the euro sign, not a C1 control
+    EXPECT_EQ(ui::fromQString(shown), all);
+    EXPECT_EQ(ui::fromQString(QStringLiteral(u"\u03A9")), std::nullopt);
+    EXPECT_EQ(ui::fromQString(QStringLiteral(u"a\U0001F600")), std::nullopt);  // surrogates
+
+    ui::Cp1252Validator validator;
+    QString text = QStringLiteral(u"caf\u00E9 \u20AC");
+    int pos = 0;
+    EXPECT_EQ(validator.validate(text, pos), QValidator::Acceptable);
+    text = QStringLiteral(u"\u0416");
+    EXPECT_EQ(validator.validate(text, pos), QValidator::Invalid);
+}
+
+TEST(Twips, TheTwipsAreTheTruthAndPixelsNeverDriftThem) {
+    QWidget parent;
+    QWidget w(&parent);
+    twips::place(w, {8670, 1185, 705, 260});
+    EXPECT_EQ(w.geometry(), QRect(578, 79, 47, 17));
+    for (int i = 0; i < 12; ++i) {
+        twips::setTop(w, twips::top(w) + 260);
+    }
+    EXPECT_EQ(twips::top(w), 1185 + 12 * 260);  // 4305; through pixels it would drift
+    twips::setTop(w, -1375);
+    EXPECT_EQ(twips::top(w), -1375);
+    EXPECT_EQ(w.y(), -92);
+    QWidget plain(&parent);
+    plain.setGeometry(2, 3, 4, 5);
+    EXPECT_EQ(twips::box(plain), (twips::Box{30, 45, 60, 75}));
+}
+
+TEST(Label, EveryCaptionWriteRaisesChangeAndOnlyAnEnabledLabelAnswersClicks) {
+    ui::Label label(nullptr);
+    QSignalSpy changes(&label, &ui::Label::Change);
+    label.setCaption("MAP1");
+    label.setCaption("MAP1");
+    EXPECT_EQ(changes.count(), 2) << "the same text runs the handler again";
+    EXPECT_EQ(label.caption(), "MAP1");
+    label.setCaption("\xC9t\xE9");
+    EXPECT_EQ(label.text(), QStringLiteral(u"\u00C9t\u00E9"));
+
+    // A disabled row keeps its colours: readable on the dark art.
+    ui::setBackColor(label, QColor(70, 45, 23));
+    ui::setForeColor(label, QColor(192, 192, 192));
+    label.setEnabled(false);
+    EXPECT_EQ(label.palette().color(QPalette::Disabled, QPalette::Window), QColor(70, 45, 23));
+    EXPECT_EQ(label.palette().color(QPalette::Disabled, QPalette::WindowText),
+              QColor(192, 192, 192));
+}
+
+TEST(Combo, NeverSelectsOnItsOwnAndRunsItsHandlerOnlyWhenAsked) {
+    ui::Combo combo(nullptr);
+    QSignalSpy clicks(&combo, &ui::Combo::Click);
+    combo.addItem("Suspect");
+    combo.addItem("Hostage");
+    EXPECT_EQ(combo.listIndex(), -1) << "adding items selects nothing";
+    EXPECT_EQ(combo.text(), "");
+    combo.setListIndex(1);
+    combo.setListIndex(1);
+    EXPECT_EQ(clicks.count(), 2) << "every write runs the handler, the same index too";
+    EXPECT_EQ(combo.text(), "Hostage");
+    combo.showIndex(0);
+    combo.setEnabled(false);
+    combo.showIndex(1);  // a disabled list can still be set from code
+    EXPECT_EQ(combo.listIndex(), 1);
+    combo.clearItems();
+    combo.addItem("None");
+    EXPECT_EQ(combo.listIndex(), -1);
+    EXPECT_EQ(clicks.count(), 2);
+
+    // The user's choice arrives through activated.
+    combo.setEnabled(true);
+    combo.showIndex(0);
+    emit combo.activated(0);
+    EXPECT_EQ(clicks.count(), 3);
+}
+
+class ControlArrayTest : public WindowTest {};
+
+TEST_F(ControlArrayTest, NewElementsCopyTheTemplateAndStartHidden) {
+    auto& form = forms.get<ui::Form>();
+    auto* box = new QWidget(&form);
+    auto* templ = new ui::Label(box);
+    twips::place(*templ, {8400, 1185, 2700, 260});
+    templ->setFont(ui::designFont(9.75, true));
+    ui::setForeColor(*templ, QColor(200, 200, 200));
+    templ->setCaption("template");
+    templ->hide();
+    ui::ControlArray<ui::Label> rows(templ);
+    std::vector<int> wired;
+    rows.setOnLoad([&](ui::Label&, int index) { wired.push_back(index); });
+    showActive(form);
+
+    ui::Label& row = rows.load(1);
+    EXPECT_TRUE(row.isHidden()) << "a new element starts hidden";
+    EXPECT_EQ(row.parentWidget(), box) << "in its template's container";
+    EXPECT_EQ(twips::box(row), twips::box(*templ));
+    EXPECT_EQ(row.font(), templ->font());
+    EXPECT_EQ(row.caption(), "template");
+    EXPECT_EQ(row.palette().color(QPalette::WindowText), QColor(200, 200, 200));
+    rows.load(2);
+    EXPECT_EQ(rows.ubound(), 2);
+    EXPECT_EQ(wired, (std::vector<int>{1, 2}));
+    EXPECT_THROW(rows.load(2), std::invalid_argument);
+    EXPECT_THROW(rows[3], std::out_of_range);
+    EXPECT_THROW(rows.unload(0), std::invalid_argument);
+
+    QPointer<ui::Label> gone = &rows[2];
+    rows.unload(2);
+    EXPECT_EQ(rows.ubound(), 1);
+    EXPECT_TRUE(gone->isHidden()) << "hidden at once, deleted after the event";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+
+    // Comboes take the look but no items; images take the picture.
+    auto* combo = new ui::Combo(box);
+    combo->addItem("x");
+    ui::ControlArray<ui::Combo> lists(combo);
+    EXPECT_EQ(lists.load(1).listCount(), 0);
+    rows.unloadAll();
+    EXPECT_EQ(rows.ubound(), 0);
+}
+
+class GuardTest : public WindowTest {};
+
+TEST_F(GuardTest, ACoreErrorBecomesAMessageWithTheFileAndLine) {
+    const std::string file = model.gDataDir + "guns.dat";
+    EXPECT_FALSE(ui::guarded(model, messages, [&] { throw FormatError("no gun id", file, 12); }));
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(messages.shown[0].text, ui::kActionFailed);
+    EXPECT_EQ(messages.shown[0].details, "no gun id\nFile: ScenShell\\Data\\guns.dat\nLine: 12");
+
+    EXPECT_FALSE(ui::guarded(model, messages, [] { throw std::out_of_range("row 31"); }));
+    EXPECT_EQ(messages.shown[1].details, "row 31");
+    EXPECT_TRUE(ui::guarded(model, messages, [] {}));
+    EXPECT_EQ(messages.shown.size(), 2U);
+}
+
+// A user event whose handler fails shows the message, and the program carries on.
+TEST_F(GuardTest, UserEventsRunThroughTheGuard) {
+    auto& form = forms.get<ui::Form>();
+    auto* label = new ui::Label(&form);
+    twips::place(*label, {0, 0, 1500, 300});
+    QObject::connect(label, &ui::Label::Click, [] { throw FileNotFound("x.bmp"); });
+    showActive(form);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(messages.shown.size(), 1U);
+    EXPECT_EQ(messages.shown[0].details, "file not found: x.bmp\nFile: x.bmp");
+}
+
+class LoadingForm : public ui::Form {
+  public:
+    explicit LoadingForm(ui::WindowRegistry& registry) : Form(registry) {}
+    void Form_Load() {
+        foundItself = forms().ifLoaded<LoadingForm>() == this;
+        ++loads;
+        if (fail) {
+            throw FileNotFound("ScenShell\\Missions\\art.bmp");
+        }
+    }
+    bool foundItself = false;
+    int loads = 0;
+    static inline bool fail = false;
+};
+
+class RegistryTest : public WindowTest {};
+
+TEST_F(RegistryTest, LoadsOnFirstUseAndEndsTheProgramWithTheLastWindow) {
+    int ends = 0;
+    forms.setOnNoWindowLeft([&] { ++ends; });
+    EXPECT_EQ(forms.ifLoaded<LoadingForm>(), nullptr);
+    LoadingForm& form = forms.get<LoadingForm>();
+    EXPECT_TRUE(form.foundItself) << "registered before its load runs";
+    EXPECT_EQ(&forms.get<LoadingForm>(), &form);
+    EXPECT_EQ(form.loads, 1);
+    ui::Form& other = forms.get<ui::Form>();
+    other.hide();  // hidden windows count as loaded
+    forms.unload(form);
+    EXPECT_EQ(ends, 0);
+    forms.unload(other);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(forms.loadedCount(), 0U);
+
+    // A load that fails leaves nothing loaded and passes the fault on.
+    LoadingForm::fail = true;
+    EXPECT_THROW(forms.get<LoadingForm>(), FileNotFound);
+    LoadingForm::fail = false;
+    EXPECT_EQ(forms.ifLoaded<LoadingForm>(), nullptr);
+
+    // The close box unloads a window.
+    forms.get<LoadingForm>().close();
+    EXPECT_EQ(forms.ifLoaded<LoadingForm>(), nullptr);
+}
+
+class ImageTest : public WindowTest {};
+
+TEST_F(ImageTest, ImagesTakeNoFocusAnswerClicksAndKeepTheirPictureWhenOneIsMissing) {
+    writeBitmap(game, "scenshell/ENTITIES/Scn_radio_button1.bmp", {12, 12}, Qt::green);
+    auto& form = forms.get<ui::Form>();
+    auto* image = new ui::Image(&form);
+    EXPECT_TRUE(image->setPicture(model.gEntitiesArtDir + "scn_RADIO_button1.bmp"));
+    EXPECT_EQ(image->size(), QSize(12, 12));
+    EXPECT_FALSE(image->setPicture(model.gEntitiesArtDir + "Scn_radio_button2.bmp"));
+    EXPECT_TRUE(image->picturePath().ends_with("scn_RADIO_button1.bmp"));
+    EXPECT_FALSE(image->pixmap().isNull());
+    QSignalSpy clicks(image, &ui::Image::Click);
+    showActive(form);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(image->focusPolicy(), Qt::NoFocus);
+}
+
+}  // namespace
+}  // namespace vh::testing
