@@ -24,6 +24,7 @@
 #include "demo_files.h"
 #include "demo_world.h"
 #include "support/temp_folder.h"
+#include "ui/button_designs.h"
 
 namespace vh {
 namespace {
@@ -114,6 +115,21 @@ TEST_F(DemoGame, HoldsEveryPictureTheWindowsLoadByName) {
     // The dialogs' Cancel is its own file, not the main window's.
     EXPECT_NE(bytes(model_.gScenShellDir + "Scn_Cancel_button1.bmp"),
               bytes(model_.gMissionsArtDir + "Scn_CANCEL_button1.bmp"));
+}
+
+// Every face of the 39 picture buttons, as the buttons build their paths.
+TEST_F(DemoGame, HoldsEveryFaceOfEveryPictureButton) {
+    for (const ui::ButtonDesign* design : ui::buttons::kAll) {
+        const ui::Family family{ui::artFolder(model_, design->folder), std::string(design->base),
+                                design->kind, design->hasDisabledFace,
+                                std::string(design->pressedBase)};
+        for (const ui::Face face :
+             {ui::Face::Normal, ui::Face::Hover, ui::Face::Pressed, ui::Face::Disabled}) {
+            const std::string path = ui::facePath(family, face);
+            EXPECT_TRUE(path.empty() || fsys::fileExists(path))
+                << design->window << "." << design->name << ": " << model_.gameRelative(path);
+        }
+    }
 }
 
 TEST_F(DemoGame, HoldsEveryDataFileAndFolder) {
