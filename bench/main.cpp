@@ -56,6 +56,8 @@ int main(int argc, char** argv) {
     vh::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    // The table may end in a colour reset without a line end; the ratio lines start clean.
+    std::printf("\n");
     for (const auto& r : vh::bench::ratios()) {
         const auto m = reporter.times.find(r.measured);
         const auto f = reporter.times.find(r.floor);
