@@ -84,10 +84,11 @@ std::size_t listedGroups(const Model& model) {
 
 // The cell that a slot without start cells is written with: the first cell of cell group 1.
 std::string_view fallbackStartCell(const Model& model) {
-    if (model.gCellGroups.empty() || model.gCellGroups[1].Cells.empty()) {
+    if (model.gCellGroups.empty()) {
         return {};
     }
-    return model.gCellGroups[1].Cells[1];
+    const CellList cells = model.gCellGroups[1].Cells();
+    return cells.empty() ? std::string_view() : *cells.begin();
 }
 
 // The names of the cell rows selected in a start set, in row order, up to the first empty one.

@@ -67,7 +67,7 @@ TEST(ScenarioWriter, WritesTheVariantsOfTheExampleScenario) {
         {"groups in row order, and every group of a selected name",
          [](Model& m, MissionTexts&) {
              m.gCellGroups[3].E2StartSel = 1;
-             m.gCellGroups.add(testing::cellGroup("Roof", "401", {"401"}));
+             m.gCellGroups.add(testing::cellGroup("Roof", "401"));
          },
          [](auto& l) {
              l[kTerrGroupLine] = "\tRoof\t201 202";
