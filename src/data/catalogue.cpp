@@ -33,19 +33,20 @@ Catalogue parseCatalogue(std::string_view bytes) {
     if (reader.next() != kHeader) {
         return catalogue;
     }
-    const std::size_t lines = mostEntries(bytes);
+    const std::vector<std::string_view> lines = listLines(reader);
     for (Table<std::string>* names : {&catalogue.suspectNames, &catalogue.hostageNames}) {
-        names->reserve(lines);
+        names->reserve(lines.size());
     }
-    catalogue.entries.reserve(lines);
-    forEachEntryLine(reader, [&](std::string_view line) {
-        CatalogueEntry& entry = catalogue.entries.add({});
-        entry.Key = sGetToken(line);
+    catalogue.entries.reserve(lines.size());
+    forEachEntry(lines, [&](std::string_view line) {
+        const std::string_view key = sGetToken(line);
         dropWords(line, 5);
-        entry.Skin = sGetToken(line);
-        entry.Class = sGetCharClass(entry.Skin);
+        const std::string_view skin = sGetToken(line);
         dropWords(line, 1);
-        entry.Name = line;
+        const CatalogueEntry& entry = catalogue.entries.add({.Key = std::string(key),
+                                                             .Skin = std::string(skin),
+                                                             .Class = sGetCharClass(skin),
+                                                             .Name = std::string(line)});
         if (isSuspectClass(entry.Class)) {
             catalogue.suspectNames.add(entry.Name);
         } else if (isHostageClass(entry.Class)) {
