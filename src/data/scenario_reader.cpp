@@ -323,25 +323,8 @@ Table<std::string> sRoom(const Table<CellGroup>& groups, const Table<std::string
 }
 
 ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read) {
-    model.gScnObjVerb.clear();
-    model.gScnObjCount.clear();
-    for (const ObjectiveLine& objective : read.Objectives) {
-        model.gScnObjVerb.add(objective.Verb);
-        model.gScnObjCount.add(objective.Count);
-    }
-
     if (read.Mode == ReadMode::Full) {
-        if (model.gSlots.count() < kClearedSlots) {
-            model.gSlots.resize(kClearedSlots);
-        }
-        for (std::size_t s = 1; s <= kClearedSlots; ++s) {
-            CharacterSlot& slot = model.gSlots[s];
-            if (s <= kWrittenSlots) {
-                slot.Name.clear();
-            }
-            slot.StartGroups.clear();
-            slot.StartCells.clear();
-        }
+        model.clearNamesAndStartLists();
         applyStartSet(model, model.gVornStartGroups, &CellGroup::VornStartSel,
                       read.VornStartGroups);
         applyStartSet(model, model.gE2StartGroups, &CellGroup::E2StartSel, read.E2StartGroups);
@@ -352,6 +335,12 @@ ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read) {
             slot.CharLine = std::move(charLine);
             slot.StartGroups = sRoom(model.gCellGroups, slot.StartCells);
         }
+    }
+    model.gScnObjVerb.clear();
+    model.gScnObjCount.clear();
+    for (const ObjectiveLine& objective : read.Objectives) {
+        model.gScnObjVerb.add(objective.Verb);
+        model.gScnObjCount.add(objective.Count);
     }
     return sRecountObjectives(model, kReaderLineBreak);
 }
