@@ -80,8 +80,7 @@ class Model {
 
     // --- Character slots and rows
     Table<CharacterSlot> gSlots{kClearedSlots};
-    int gCurCharIdx = 0;   // the current slot: the one open row of the entity screen
-    int gReadCharIdx = 0;  // the slot the Characters reader is filling
+    int gCurCharIdx = 0;  // the current slot: the one open row of the entity screen
     std::array<bool, kClearedSlots + 1> gCharRowLocked{};  // by row 1..50; element 0 unused
 
     // The state last set by each behaviour toggle of the entity screen, 0 or 1.
