@@ -15,10 +15,7 @@ namespace vh {
 Table<CellGroup> parseCellGroups(std::string_view bytes) {
     Table<CellGroup> groups;
     text::LineReader reader(bytes);
-    auto line = reader.next();
-    while (line && CommentLine(*line)) {
-        line = reader.next();
-    }
+    auto line = nextNonComment(reader);
     std::vector<std::string_view> words;
     for (; line && *line != "}"; line = reader.next()) {
         const std::size_t tab = line->find('\t');

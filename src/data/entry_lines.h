@@ -1,7 +1,8 @@
-// The entry lines of the lists that the catalogue and the gun lists hold.
+// The entry lines of the lists that the catalogue, the gun lists and the cell groups hold.
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,16 @@ namespace vh {
 // No list holds more entries than its file has lines: a reader reserves that many once.
 inline std::size_t mostEntries(std::string_view bytes) {
     return static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+}
+
+// The next line that is no comment line, or nothing at the end of the file: the files whose
+// first lines may be comments start reading here.
+inline std::optional<std::string_view> nextNonComment(text::LineReader& reader) {
+    auto line = reader.next();
+    while (line && CommentLine(*line)) {
+        line = reader.next();
+    }
+    return line;
 }
 
 // Hands each entry line of a list to onEntry. The list runs from the reader's position to the
