@@ -2,13 +2,10 @@
 // same files read the same way (through fsys; the map list's floor also lists the same two
 // folders).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -19,6 +16,7 @@
 #include "data/map_list.h"
 #include "data/model.h"
 #include "ratio.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -30,30 +28,11 @@ constexpr int kEntries = 500;  // catalogue entries, guns per list, maps with ce
 // when the benchmarks end.
 class GeneratedGame {
   public:
-    GeneratedGame() {
-        std::string templ = (fs::temp_directory_path() / "vh-bench-XXXXXX").string();
-        if (::mkdtemp(templ.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        root_ = templ;
-        fill();
-    }
-    ~GeneratedGame() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    GeneratedGame(const GeneratedGame&) = delete;
-    GeneratedGame& operator=(const GeneratedGame&) = delete;
+    GeneratedGame() { fill(); }
 
-    std::string path() const { return root_.string(); }
+    std::string path() const { return folder_.str(); }
 
   private:
-    void write(const fs::path& relative, const std::string& bytes) const {
-        const fs::path p = root_ / relative;
-        fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
-
     static std::string number(int i) {
         char digits[8];
         std::snprintf(digits, sizeof digits, "%03d", i);
@@ -74,7 +53,7 @@ class GeneratedGame {
     }
 
     void fill() const {
-        const fs::path data = "ScenShell/Data";
+        const std::string data = "ScenShell/Data/";
         static const char* const kSkins[] = {"BGa", "BFb", "TAc", "MHd", "FHe", "PRf", "CVg"};
         std::string characters = "Characters\r\n{\r\n";
         std::string guns = "PriGuns\r\n{\r\n";
@@ -86,30 +65,30 @@ class GeneratedGame {
             guns += "gun" + n + "\tPrimary gun number " + n + "\r\n";
             secGuns += "sec" + n + " Secondary gun number " + n + "\r\n";
         }
-        write(data / "characters.dat", characters + "}\r\n");
-        write(data / "guns.dat", guns + "}\r\n");
-        write(data / "sec_guns.dat", secGuns + "}\r\n");
+        folder_.write(data + "characters.dat", characters + "}\r\n");
+        folder_.write(data + "guns.dat", guns + "}\r\n");
+        folder_.write(data + "sec_guns.dat", secGuns + "}\r\n");
 
         std::string mapList = "MapList\r\n{\r\n";
         for (int i = 1; i <= 20; ++i) {
             mapList += "Listed Map " + number(i) + "\r\n";
         }
-        write(data / "MapList.dat", mapList + "}\r\n");
+        folder_.write(data + "MapList.dat", mapList + "}\r\n");
 
         // Map 1 has the big file: 500 groups of 50 cells.
         for (int i = 1; i <= kEntries; ++i) {
             const std::string map = "Map" + number(i);
-            write(data / ("cellgroups_" + map + ".dat"),
-                  i == 1 ? cellGroups(500, 50) : cellGroups(10, 5));
+            folder_.write(data + "cellgroups_" + map + ".dat",
+                          i == 1 ? cellGroups(500, 50) : cellGroups(10, 5));
             if (i % 2 == 0) {
-                fs::create_directories(root_ / "Missions" / map);
+                folder_.mkdir("Missions/" + map);
             } else {
-                write(fs::path("Missions") / (map + ".zip"), "");
+                folder_.write("Missions/" + map + ".zip", "");
             }
         }
     }
 
-    fs::path root_;
+    vh::testing::TempFolder folder_;
 };
 
 const vh::Model& benchModel() {

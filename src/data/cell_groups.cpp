@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/entry_lines.h"
 #include "data/errors.h"
 #include "data/game_file.h"
 #include "data/map_list.h"
@@ -12,10 +13,7 @@ namespace vh {
 
 Table<CellGroup> parseCellGroups(std::string_view bytes) {
     text::LineReader reader(bytes);
-    auto line = reader.next();
-    while (line && CommentLine(*line)) {
-        line = reader.next();
-    }
+    auto line = nextNonComment(reader);
     // The group lines first, so that the table is made at its size once.
     struct GroupLine {
         std::string_view name;

@@ -1,6 +1,7 @@
-// The entry lines of the lists that the catalogue and the gun lists hold.
+// The entry lines of the lists that the catalogue, the gun lists and the cell groups hold.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,16 @@
 #include "data/tokens.h"
 
 namespace vh {
+
+// The next line that is no comment line, or nothing at the end of the file: the files whose
+// first lines may be comments start reading here.
+inline std::optional<std::string_view> nextNonComment(text::LineReader& reader) {
+    auto line = reader.next();
+    while (line && CommentLine(*line)) {
+        line = reader.next();
+    }
+    return line;
+}
 
 // The lines of a list as read: from the reader's position to the first line that holds "}"
 // anywhere, which is not an entry, or to the end of the file, comment lines left out. They are

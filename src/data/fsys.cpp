@@ -235,18 +235,7 @@ std::vector<std::string> list(std::string_view folder, std::string_view pattern,
 }
 
 bool listOrderLess(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto fa = text::upperByte(static_cast<unsigned char>(a[i]));
-        const auto fb = text::upperByte(static_cast<unsigned char>(b[i]));
-        if (fa != fb) {
-            return fa < fb;
-        }
-    }
-    if (a.size() != b.size()) {
-        return a.size() < b.size();
-    }
-    return a < b;  // equal when folded: byte by byte
+    return text::lessFolded(a, b) || (text::equalFolded(a, b) && a < b);
 }
 
 bool matchesPattern(std::string_view pattern, std::string_view name) {

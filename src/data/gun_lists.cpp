@@ -25,10 +25,7 @@ const Table<GunEntry>& loadGuns(Model& model, GunList list) {
 Table<GunEntry> parseGunList(std::string_view bytes, GunList list) {
     Table<GunEntry> guns;
     text::LineReader reader(bytes);
-    auto line = reader.next();
-    while (line && CommentLine(*line)) {
-        line = reader.next();
-    }
+    const auto line = nextNonComment(reader);
     if (line != sectionLine(list)) {
         return guns;
     }

@@ -26,13 +26,6 @@ std::vector<std::string> listOrNothing(std::string_view folder, std::string_view
     }
 }
 
-bool foldedLess(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return text::upperByte(static_cast<unsigned char>(x)) <
-               text::upperByte(static_cast<unsigned char>(y));
-    });
-}
-
 }  // namespace
 
 bool isSafeMapName(std::string_view map) {
@@ -96,7 +89,9 @@ Table<std::string> discoverMaps(const std::vector<std::string>& cellGroupFiles,
 }
 
 void sortMapNames(Table<std::string>& names) {
-    std::stable_sort(names.begin(), names.end(), foldedLess);
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return text::lessFolded(a, b);
+    });
 }
 
 MapListRead sGetMaps(Model& model) {

@@ -85,8 +85,7 @@ class Model {
 
     // --- Character slots and rows
     Table<CharacterSlot> gSlots{kClearedSlots};
-    int gCurCharIdx = 0;   // the current slot: the one open row of the entity screen
-    int gReadCharIdx = 0;  // the slot the Characters reader is filling
+    int gCurCharIdx = 0;  // the current slot: the one open row of the entity screen
     std::array<bool, kClearedSlots + 1> gCharRowLocked{};  // by row 1..50; element 0 unused
 
     // The state last set by each behaviour toggle of the entity screen, 0 or 1.
@@ -164,9 +163,12 @@ class Model {
     void startUp();
 
     // --- What clears what
-    // Cancel: names of slots 1..40, start lists of slots 1..50, objective verbs, the counters.
+    // Names of slots 1..40, start lists of slots 1..50, objective verbs: what Cancel, Save and a
+    // full read of a scenario file clear.
+    void clearNamesAndStartLists();
+    // Cancel: that, and the counters.
     void clearOnCancel();
-    // Save: as Cancel but the counters stay; slot 1 becomes current.
+    // Save: that, and slot 1 becomes current.
     void clearOnSave();
     // OK of the new-scenario dialog: names and objectives of slots 1..40.
     void clearForNewScenario();
@@ -174,9 +176,6 @@ class Model {
     void clearSlotForNone(std::size_t slot);
     // A load of a map's cell groups starts from an empty table.
     void clearCellGroups() { gCellGroups.clear(); }
-
-  private:
-    void clearNamesAndStartLists();
 };
 
 }  // namespace vh

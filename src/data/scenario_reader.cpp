@@ -73,54 +73,6 @@ std::string groupNameOf(std::string_view line) {
     return std::string(trimSpaces(name));
 }
 
-// sGetToken and sGetCellToken over a view of a line to which the TAB rule applies: the same words
-// and the same rest as the TAB rule, the trim rule and those tokenizers give, without copying the
-// rest of a long line at every word. A TAB separates words as a space does.
-class Words {
-  public:
-    explicit Words(std::string_view line) : rest_(trimBlanks(line)) {}
-    // What is left of the line (it may hold TABs where the TAB rule puts spaces).
-    std::string_view rest() const { return rest_; }
-    bool lastWord() const { return blankIn(rest_) == std::string_view::npos; }
-
-    // The next word; the last word again and again once no space is left.
-    std::string_view word() {
-        const std::size_t space = blankIn(rest_);
-        return space == std::string_view::npos ? rest_ : take(space);
-    }
-
-    // The next cell; once no space is left the rest becomes "killSub", which ends the list.
-    std::string_view cell() {
-        const std::size_t space = blankIn(rest_);
-        return space == std::string_view::npos ? std::exchange(rest_, kKillSub) : take(space);
-    }
-
-  private:
-    static bool blank(char c) { return c == ' ' || c == '\t'; }
-    static std::size_t blankIn(std::string_view text) {
-        const auto at = std::find_if(text.begin(), text.end(), blank);
-        return at == text.end() ? std::string_view::npos
-                                : static_cast<std::size_t>(at - text.begin());
-    }
-    static std::string_view trimBlanks(std::string_view text) {
-        while (!text.empty() && blank(text.front())) {
-            text.remove_prefix(1);
-        }
-        while (!text.empty() && blank(text.back())) {
-            text.remove_suffix(1);
-        }
-        return text;
-    }
-
-    std::string_view take(std::size_t space) {
-        const std::string_view word = rest_.substr(0, space);
-        rest_ = trimBlanks(rest_.substr(space + 1));
-        return word;
-    }
-
-    std::string_view rest_;
-};
-
 class ScenarioParser {
   public:
     ScenarioParser(std::string_view bytes, std::string_view fileName, ReadMode mode)
@@ -260,39 +212,35 @@ class ScenarioParser {
         });
     }
 
+    // A character line: the TAB rule and the trim rule, then the word tokenizer, with the name
+    // between its brackets and the start cells after field 18.
     CharacterSlot characterOf(std::string_view text) {
-        Words line(text);
+        charLine_.assign(text);
+        applyTabRule(charLine_);
+        std::string_view line = trimSpaces(charLine_);
         CharacterSlot c;
-        c.Skin = line.word();
+        c.Skin = sGetToken(line);
         c.Class = sGetCharClass(c.Skin);
-        c.Key = line.word();
-        const std::size_t close = line.rest().find(']');
+        c.Key = sGetToken(line);
+        const std::size_t close = line.find(']');
         if (close == std::string_view::npos) {
             formatError("a character line without \"]\"");
         }
-        c.Name = close == 0 ? std::string() : std::string(line.rest().substr(1, close - 1));
-        applyTabRule(c.Name);
-        line = Words(line.rest().substr(close + 1));
+        c.Name = close == 0 ? std::string_view() : line.substr(1, close - 1);
+        line = trimSpaces(line.substr(close + 1));
         for (std::string* field :
              {&c.Objective, &c.PriGun, &c.PriAmmo, &c.SecGun, &c.SecAmmo, &c.Health}) {
-            *field = line.word();
+            *field = sGetToken(line);
         }
         for (int* flag : {&c.ImmuneCS, &c.Guard, &c.Stay, &c.Wander, &c.Flee, &c.Hunt, &c.Attack,
                           &c.NoDrawGun}) {
-            *flag = flagOf(line.word());
+            *flag = flagOf(sGetToken(line));
         }
         // Field 18 is not kept. With nothing after it the character has no start cell (the word
         // tokenizer would give field 18 once more).
-        const bool cellsFollow = !line.lastWord();
-        line.word();
-        cells_.clear();
-        while (cellsFollow && line.rest() != kKillSub) {
-            const std::string_view cell = line.cell();
-            if (cell.empty()) {
-                break;
-            }
-            cells_.push_back(cell);
-        }
+        const bool cellsFollow = line.find(' ') != std::string_view::npos;
+        sGetToken(line);
+        cellWords(cellsFollow ? line : std::string_view(), cells_);
         c.StartCells.resize(cells_.size());  // one allocation for a long list
         for (std::size_t k = 0; k < cells_.size(); ++k) {
             c.StartCells[k + 1] = cells_[k];
@@ -314,7 +262,8 @@ class ScenarioParser {
     std::string_view fileName_;
     ScenarioRead read_;
     std::string_view line_;
-    std::vector<std::string_view> cells_;  // the start cells of the line being read
+    std::string charLine_;                 // the character line being read, TABs made spaces
+    std::vector<std::string_view> cells_;  // its start cells
     std::string_view section_;  // the section being read and the number of its header line
     int sectionLine_ = 0;
 };
@@ -371,25 +320,8 @@ Table<std::string> sRoom(const Table<CellGroup>& groups, const Table<std::string
 }
 
 ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read) {
-    model.gScnObjVerb.clear();
-    model.gScnObjCount.clear();
-    for (const ObjectiveLine& objective : read.Objectives) {
-        model.gScnObjVerb.add(objective.Verb);
-        model.gScnObjCount.add(objective.Count);
-    }
-
     if (read.Mode == ReadMode::Full) {
-        if (model.gSlots.count() < kClearedSlots) {
-            model.gSlots.resize(kClearedSlots);
-        }
-        for (std::size_t s = 1; s <= kClearedSlots; ++s) {
-            CharacterSlot& slot = model.gSlots[s];
-            if (s <= kWrittenSlots) {
-                slot.Name.clear();
-            }
-            slot.StartGroups.clear();
-            slot.StartCells.clear();
-        }
+        model.clearNamesAndStartLists();
         applyStartSet(model, model.gVornStartGroups, &CellGroup::VornStartSel,
                       read.VornStartGroups);
         applyStartSet(model, model.gE2StartGroups, &CellGroup::E2StartSel, read.E2StartGroups);
@@ -400,6 +332,12 @@ ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read) {
             slot.CharLine = std::move(charLine);
             slot.StartGroups = sRoom(model.gCellGroups, slot.StartCells);
         }
+    }
+    model.gScnObjVerb.clear();
+    model.gScnObjCount.clear();
+    for (const ObjectiveLine& objective : read.Objectives) {
+        model.gScnObjVerb.add(objective.Verb);
+        model.gScnObjCount.add(objective.Count);
     }
     return sRecountObjectives(model, kReaderLineBreak);
 }

@@ -1,5 +1,6 @@
 #include "data/text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vh::text {
@@ -140,6 +141,12 @@ bool equalFolded(std::string_view a, std::string_view b) {
         }
     }
     return true;
+}
+
+bool lessFolded(std::string_view a, std::string_view b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return upperByte(static_cast<unsigned char>(x)) < upperByte(static_cast<unsigned char>(y));
+    });
 }
 
 std::optional<std::string_view> LineReader::next() {

@@ -30,6 +30,9 @@ std::string upper(std::string_view cp1252);
 
 // True when the two texts are equal with letter case folded as upperByte folds it.
 bool equalFolded(std::string_view a, std::string_view b);
+// True when a comes before b with letter case folded so: byte by byte, a prefix first. Texts
+// that fold equal are in no order.
+bool lessFolded(std::string_view a, std::string_view b);
 
 // Reads lines from the bytes of a whole file. A line ends at CR LF or at a lone LF; the end of
 // the file ends the last line too (a final line end gives no extra empty line). A CR that is not

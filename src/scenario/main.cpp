@@ -7,6 +7,7 @@
 #include "scenario/frm_kmv.h"
 #include "scenario/single_copy.h"
 #include "ui/messages.h"
+#include "ui/widget_text.h"
 #include "ui/window_registry.h"
 
 int main(int argc, char** argv) {
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
 
     const auto folder = vh::fsys::fromNative(programDir.toStdString());
     if (!folder) {
-        QMessageBox::critical(nullptr, QStringLiteral("Vornhold Scenario Editor"),
+        QMessageBox::critical(nullptr, vh::ui::toQString(vh::ui::kProgramTitle),
                               QStringLiteral("The editor cannot run from a folder whose path holds "
                                              "characters outside Windows-1252:\n") +
                                   programDir);

@@ -3,26 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <initializer_list>
 #include <tuple>
 #include <vector>
 
 #include "data/errors.h"
 #include "data/model.h"
-#include "support/temp_folder.h"
+#include "support/file_lines.h"
+#include "support/game_folder_test.h"
 
 namespace vh {
 namespace {
 
-using vh::testing::TempFolder;
-
-std::string lines(std::initializer_list<std::string_view> all) {
-    std::string bytes;
-    for (const std::string_view line : all) {
-        bytes.append(line).append("\r\n");
-    }
-    return bytes;
-}
+using vh::testing::fileOf;
 
 // What the editor's file carries of the tables: the start record and every row in use.
 using Written = std::vector<std::tuple<int, int, CampaignRow>>;
@@ -85,14 +77,14 @@ struct GoldenCase {
 };
 
 const std::string kEmptyStart = "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"\",\"\",\"\",0";
-const std::string kStartBlock1 = lines({" 0 ", "{", "[NONE] 1 ", "}"});
+const std::string kStartBlock1 = fileOf({" 0 ", "{", "[NONE] 1 ", "}"});
 
 std::vector<GoldenCase> goldenCases() {
     return {
-        {"EmptyTables", [](CampaignRows&) {}, lines({kEmptyStart}),
-         lines({" 0 ", "{", "[NONE] 0 ", "}"})},
+        {"EmptyTables", [](CampaignRows&) {}, fileOf({kEmptyStart}),
+         fileOf({" 0 ", "{", "[NONE] 0 ", "}"})},
         {"Raid", fillRaid,
-         lines({
+         fileOf({
              R"(0,"","","",0,0,#FALSE#,0,"intro","MAPA","ONE",1)",
              R"(1,"MAPA","ONE","[SCENARIO SUCCESSFUL]",0,1,#TRUE#,1,"","MAPB","TWO",4242)",
              R"(1,"MAPA","ONE","[SCENARIO FAILED]",0,2,#TRUE#,2,"","Campaign--Failure","",117)",
@@ -101,10 +93,10 @@ std::vector<GoldenCase> goldenCases() {
              R"(4242,"MAPB","TWO","[SCENARIO SUCCESSFUL]",1,1,#TRUE#,1,"","Campaign--Success","",5531)",
              R"(4242,"MAPB","TWO","[SCENARIO FAILED]",1,2,#TRUE#,2,"","Campaign--Failure","",77)",
          }),
-         lines({" 0 ", "{", "[NONE] 1 ", "}", " 1 ", "{", "ONE",
-                "1\t[SCENARIO SUCCESSFUL]\t[NONE]\t4242", "2\t[SCENARIO FAILED]\t[NONE]\t[LOSE]",
-                "}", " 4242 ", "{", "TWO", "1\t[SCENARIO SUCCESSFUL]\t[NONE]\t[WIN]",
-                "2\t[SCENARIO FAILED]\t[NONE]\t[LOSE]", "}"})},
+         fileOf({" 0 ", "{", "[NONE] 1 ", "}", " 1 ", "{", "ONE",
+                 "1\t[SCENARIO SUCCESSFUL]\t[NONE]\t4242", "2\t[SCENARIO FAILED]\t[NONE]\t[LOSE]",
+                 "}", " 4242 ", "{", "TWO", "1\t[SCENARIO SUCCESSFUL]\t[NONE]\t[WIN]",
+                 "2\t[SCENARIO FAILED]\t[NONE]\t[LOSE]", "}"})},
         {"DisabledRowWithAMap",
          [](CampaignRows& rows) {
              rows.row(0, 0).NextEntry = 1;
@@ -112,10 +104,10 @@ std::vector<GoldenCase> goldenCases() {
              rows.row(1, 3) =
                  used("M", "S", "[Arrest 1 K07 SUCCESSFUL]", 0, 3, false, "M", "S", 13);
          },
-         lines({R"(0,"","","",0,0,#FALSE#,0,"","","",1)",
-                R"(1,"M","S","[SCENARIO SUCCESSFUL]",0,1,#TRUE#,1,"","M","S",12)",
-                R"(1,"M","S","[Arrest 1 K07 SUCCESSFUL]",0,3,#FALSE#,3,"","M","S",13)"}),
-         kStartBlock1 + lines({" 1 ", "{", "S", "1\t[SCENARIO SUCCESSFUL]\t[NONE]\t12", "}"})},
+         fileOf({R"(0,"","","",0,0,#FALSE#,0,"","","",1)",
+                 R"(1,"M","S","[SCENARIO SUCCESSFUL]",0,1,#TRUE#,1,"","M","S",12)",
+                 R"(1,"M","S","[Arrest 1 K07 SUCCESSFUL]",0,3,#FALSE#,3,"","M","S",13)"}),
+         kStartBlock1 + fileOf({" 1 ", "{", "S", "1\t[SCENARIO SUCCESSFUL]\t[NONE]\t12", "}"})},
         {"RowClearedByAStore",
          [](CampaignRows& rows) {
              rows.row(0, 0).NextEntry = 1;
@@ -123,15 +115,15 @@ std::vector<GoldenCase> goldenCases() {
              // Cleared past the entry's last row: only its Condition stays.
              rows.row(1, 2).Condition = "[SCENARIO FAILED]";
          },
-         lines({R"(0,"","","",0,0,#FALSE#,0,"","","",1)",
-                R"(1,"M","S","[SCENARIO SUCCESSFUL]",0,1,#TRUE#,1,"","","",0)"}),
-         kStartBlock1 + lines({" 1 ", "{", "S", "1\t[SCENARIO SUCCESSFUL]\t[NONE]\t0", "}"})},
+         fileOf({R"(0,"","","",0,0,#FALSE#,0,"","","",1)",
+                 R"(1,"M","S","[SCENARIO SUCCESSFUL]",0,1,#TRUE#,1,"","","",0)"}),
+         kStartBlock1 + fileOf({" 1 ", "{", "S", "1\t[SCENARIO SUCCESSFUL]\t[NONE]\t0", "}"})},
         {"MediaTextWithAComma",
          [](CampaignRows& rows) {
              CampaignRow& start = rows.row(0, 0);
              start = {.Media = "a,b", .NextMap = "MAPA", .NextScen = "ONE", .NextEntry = 1};
          },
-         lines({R"(0,"","","",0,0,#FALSE#,0,"a,b","MAPA","ONE",1)"}), kStartBlock1},
+         fileOf({R"(0,"","","",0,0,#FALSE#,0,"a,b","MAPA","ONE",1)"}), kStartBlock1},
         {"NegativeNumbers",
          [](CampaignRows& rows) {
              rows.row(0, 0).NextEntry = -3;
@@ -139,20 +131,20 @@ std::vector<GoldenCase> goldenCases() {
              row.Priority = -1;
              rows.row(2, 1) = row;
          },
-         lines({R"(0,"","","",0,0,#FALSE#,0,"","","",-3)",
-                R"(2,"M","S","[SCENARIO SUCCESSFUL]",-1,1,#TRUE#,-1,"","","",-7)"}),
-         lines({" 0 ", "{", "[NONE]-3 ", "}", " 2 ", "{", "S",
-                "-1\t[SCENARIO SUCCESSFUL]\t[NONE]\t-7", "}"})},
+         fileOf({R"(0,"","","",0,0,#FALSE#,0,"","","",-3)",
+                 R"(2,"M","S","[SCENARIO SUCCESSFUL]",-1,1,#TRUE#,-1,"","","",-7)"}),
+         fileOf({" 0 ", "{", "[NONE]-3 ", "}", " 2 ", "{", "S",
+                 "-1\t[SCENARIO SUCCESSFUL]\t[NONE]\t-7", "}"})},
         {"EntryWhoseRow1IsNotEnabled",
          [](CampaignRows& rows) {
              rows.row(0, 0).NextEntry = 1;
              rows.row(5, 1) = used("M", "S", "[SCENARIO SUCCESSFUL]", 0, 1, false, "", "", 6);
              rows.row(5, 2) = used("M", "S", "[SCENARIO FAILED]", 0, 2, true, "", "", 7);
          },
-         lines({R"(0,"","","",0,0,#FALSE#,0,"","","",1)",
-                R"(5,"M","S","[SCENARIO SUCCESSFUL]",0,1,#FALSE#,1,"","","",6)",
-                R"(5,"M","S","[SCENARIO FAILED]",0,2,#TRUE#,2,"","","",7)"}),
-         kStartBlock1 + lines({"2\t[SCENARIO FAILED]\t[NONE]\t7"})},
+         fileOf({R"(0,"","","",0,0,#FALSE#,0,"","","",1)",
+                 R"(5,"M","S","[SCENARIO SUCCESSFUL]",0,1,#FALSE#,1,"","","",6)",
+                 R"(5,"M","S","[SCENARIO FAILED]",0,2,#TRUE#,2,"","","",7)"}),
+         kStartBlock1 + fileOf({"2\t[SCENARIO FAILED]\t[NONE]\t7"})},
     };
 }
 
@@ -236,15 +228,7 @@ TEST(CampaignTextWriteTest, RefusesTextsThatTheFilesCannotCarry) {
 
 // --- Reading a campaign from the game folder, and saving it
 
-class CampaignFolderTest : public ::testing::Test {
-  protected:
-    CampaignFolderTest() {
-        vh::testing::makeGameFolders(game);
-        model.setFolders(game.str());
-    }
-    TempFolder game;
-    Model model;
-};
+using CampaignFolderTest = vh::testing::GameFolderTest;
 
 struct DefectCase {
     std::string name;
@@ -275,45 +259,45 @@ TEST_P(CampaignDefectTest, GivesAFormatErrorAtItsLineAndLeavesTheTablesAsTheyWer
 
 const std::string kGood = R"(1,"M","S","c",0,1,#TRUE#,1,"","","",5)";
 std::string after2Good(std::string_view bad) {
-    return lines({kGood, R"(1,"M","S","c",0,2,#TRUE#,2,"","","",6)"}) + std::string(bad) + "\r\n";
+    return fileOf({kGood, R"(1,"M","S","c",0,2,#TRUE#,2,"","","",6)"}) + std::string(bad) + "\r\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CampaignDefectTest,
     ::testing::Values(
-        DefectCase{"ElevenFields", lines({R"(1,"M","S","c",0,1,#TRUE#,1,"","","")"}), 1,
+        DefectCase{"ElevenFields", fileOf({R"(1,"M","S","c",0,1,#TRUE#,1,"","","")"}), 1,
                    "11 fields"},
-        DefectCase{"ThirteenFields", lines({kGood + ","}), 1, "13 fields"},
+        DefectCase{"ThirteenFields", fileOf({kGood + ","}), 1, "13 fields"},
         DefectCase{"UnterminatedQuote", after2Good(R"(1,"M","S","c",0,1,#TRUE#,1,"","","no end,5)"),
                    3, "no closing double quote"},
-        DefectCase{"TextAfterClosingQuote", lines({R"(1,"M"x,"S","c",0,1,#TRUE#,1,"","","",5)"}), 1,
-                   "followed by"},
-        DefectCase{"QuoteInsideText", lines({R"(1,"M","say "hi"","c",0,1,#TRUE#,1,"","","",5)"}), 1,
-                   "followed by"},
-        DefectCase{"NumberNotAnInteger", lines({R"(1,"M","S","c",0,1,#TRUE#,1.5,"","","",5)"}), 1,
+        DefectCase{"TextAfterClosingQuote", fileOf({R"(1,"M"x,"S","c",0,1,#TRUE#,1,"","","",5)"}),
+                   1, "followed by"},
+        DefectCase{"QuoteInsideText", fileOf({R"(1,"M","say "hi"","c",0,1,#TRUE#,1,"","","",5)"}),
+                   1, "followed by"},
+        DefectCase{"NumberNotAnInteger", fileOf({R"(1,"M","S","c",0,1,#TRUE#,1.5,"","","",5)"}), 1,
                    "priority \"1.5\""},
-        DefectCase{"NumberIsText", lines({R"(x,"M","S","c",0,1,#TRUE#,1,"","","",5)"}), 1,
+        DefectCase{"NumberIsText", fileOf({R"(x,"M","S","c",0,1,#TRUE#,1,"","","",5)"}), 1,
                    "entry number \"x\""},
-        DefectCase{"NumberQuoted", lines({R"(1,"M","S","c",0,1,#TRUE#,"1","","","",5)"}), 1,
+        DefectCase{"NumberQuoted", fileOf({R"(1,"M","S","c",0,1,#TRUE#,"1","","","",5)"}), 1,
                    "priority \"1\""},
-        DefectCase{"EmptyNumber", lines({R"(1,"M","S","c",,1,#TRUE#,1,"","","",5)"}), 1,
+        DefectCase{"EmptyNumber", fileOf({R"(1,"M","S","c",,1,#TRUE#,1,"","","",5)"}), 1,
                    "parent entry \"\""},
-        DefectCase{"NumberAbove32767", lines({R"(1,"M","S","c",0,1,#TRUE#,1,"","","",32768)"}), 1,
+        DefectCase{"NumberAbove32767", fileOf({R"(1,"M","S","c",0,1,#TRUE#,1,"","","",32768)"}), 1,
                    "next entry \"32768\""},
         DefectCase{"NumberBelowMinus32768",
-                   lines({R"(1,"M","S","c",-32769,1,#TRUE#,1,"","","",5)"}), 1,
+                   fileOf({R"(1,"M","S","c",-32769,1,#TRUE#,1,"","","",5)"}), 1,
                    "parent entry \"-32769\""},
-        DefectCase{"FlagNeitherTrueNorFalse", lines({R"(1,"M","S","c",0,1,TRUE,1,"","","",5)"}), 1,
+        DefectCase{"FlagNeitherTrueNorFalse", fileOf({R"(1,"M","S","c",0,1,TRUE,1,"","","",5)"}), 1,
                    "flag \"TRUE\""},
         DefectCase{"EntryAbove9999", after2Good(R"(10000,"M","S","c",0,1,#TRUE#,1,"","","",5)"), 3,
                    "entry number 10000"},
-        DefectCase{"EntryBelow0", lines({R"(-1,"M","S","c",0,1,#TRUE#,1,"","","",5)"}), 1,
+        DefectCase{"EntryBelow0", fileOf({R"(-1,"M","S","c",0,1,#TRUE#,1,"","","",5)"}), 1,
                    "entry number -1"},
-        DefectCase{"RowAbove100", lines({R"(1,"M","S","c",0,101,#TRUE#,1,"","","",5)"}), 1,
+        DefectCase{"RowAbove100", fileOf({R"(1,"M","S","c",0,101,#TRUE#,1,"","","",5)"}), 1,
                    "row number 101"},
-        DefectCase{"RowBelow0", lines({R"(1,"M","S","c",0,-1,#TRUE#,1,"","","",5)"}), 1,
+        DefectCase{"RowBelow0", fileOf({R"(1,"M","S","c",0,-1,#TRUE#,1,"","","",5)"}), 1,
                    "row number -1"},
-        DefectCase{"EndsInsideARecord", lines({kGood, ""}) + R"(1,"M","S","c",0,2)", 3,
+        DefectCase{"EndsInsideARecord", fileOf({kGood, ""}) + R"(1,"M","S","c",0,2)", 3,
                    "6 fields"}),
     caseName<DefectCase>);
 

@@ -8,6 +8,7 @@
 
 #include "data/model.h"
 #include "data/scenario_file.h"
+#include "support/file_lines.h"
 
 namespace vh::testing {
 
@@ -79,7 +80,15 @@ inline MissionTexts exampleTexts() {
     return {"MAP1", "Free the clerk.\r\nStop the boss.", "Night raid"};
 }
 
-// The file's lines without their CR LF.
+// The file's lines without their CR LF (testing::fileOf joins them), and the 0-based numbers of
+// the lines that tests change.
+constexpr std::size_t kDescLine = 6;
+constexpr std::size_t kLoadingLine = 9;
+constexpr std::size_t kVornGroupLine = 19;
+constexpr std::size_t kTerrGroupLine = 23;
+constexpr std::size_t kThugLine = 27;
+constexpr std::size_t kClerkLine = 29;
+
 inline std::vector<std::string> exampleLines() {
     return {
         "Mission_Info",
@@ -117,14 +126,6 @@ inline std::vector<std::string> exampleLines() {
         "\t 0 \t 0 \t 0 \t301\t\t",
         "}",
     };
-}
-
-inline std::string joinLines(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const auto& line : lines) {
-        bytes += line + "\r\n";
-    }
-    return bytes;
 }
 
 }  // namespace vh::testing

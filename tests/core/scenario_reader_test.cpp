@@ -9,11 +9,7 @@
 namespace vh {
 namespace {
 
-using testing::character;
-using testing::exampleLines;
-using testing::exampleModel;
-using testing::exampleTexts;
-using testing::joinLines;
+using namespace testing;  // the example scenario and fileOf
 
 std::vector<std::string> cellsOf(const Table<std::string>& table) {
     return table.items();
@@ -28,7 +24,7 @@ Model modelBeforeRead() {
 
 TEST(ScenarioReader, ReadsTheExampleScenarioInFull) {
     const ScenarioRead read =
-        sReadScenarioDat(joinLines(exampleLines()), "Scenarios\\X.kmv", ReadMode::Full);
+        sReadScenarioDat(fileOf(exampleLines()), "Scenarios\\X.kmv", ReadMode::Full);
     EXPECT_EQ(read.FullDesc, "Free the clerk.\r\nStop the boss.");
     EXPECT_EQ(read.LoadingText, "Night raid");
     ASSERT_EQ(read.Objectives.size(), 3u);
@@ -67,7 +63,7 @@ TEST(ScenarioReader, AppliesAFullReadToTheModel) {
     m.gSlots[41].Name = "Past forty";
     m.gCellGroups[3].VornStartSel = 1;  // groups the file does not name keep their flags
 
-    const ScenarioRead read = sReadScenarioDat(joinLines(exampleLines()), "x", ReadMode::Full);
+    const ScenarioRead read = sReadScenarioDat(fileOf(exampleLines()), "x", ReadMode::Full);
     const ObjectiveRecount recount = applyScenarioRead(m, read);
 
     EXPECT_EQ(m.gSlots[1].Name, "Thug");
@@ -105,7 +101,7 @@ TEST(ScenarioReader, AppliesAFullReadToTheModel) {
 }
 
 TEST(ScenarioReader, APreviewReadsTheMissionAndTheObjectivesOnly) {
-    const ScenarioRead read = sReadScenarioDat(joinLines(exampleLines()), "x", ReadMode::Preview);
+    const ScenarioRead read = sReadScenarioDat(fileOf(exampleLines()), "x", ReadMode::Preview);
     EXPECT_EQ(read.FullDesc, "Free the clerk.\r\nStop the boss.");
     EXPECT_EQ(read.LoadingText, "Night raid");
     EXPECT_EQ(read.Objectives.size(), 3u);
@@ -136,11 +132,6 @@ struct FileCase {
     ReadMode mode;
     std::function<void(const ScenarioRead&)> check;
 };
-
-constexpr std::size_t kDescLine = 6;
-constexpr std::size_t kLoadingLine = 9;
-constexpr std::size_t kVornGroupLine = 19;
-constexpr std::size_t kThugLine = 27;
 
 const CharacterSlot& thug(const ScenarioRead& r) {
     return r.Characters.at(0);
@@ -309,7 +300,7 @@ TEST(ScenarioReader, ToleratesWhatItCanAndReadsItAsTheFormatSays) {
         std::vector<std::string> lines = exampleLines();
         c.change(lines);
         try {
-            c.check(sReadScenarioDat(joinLines(lines), "x", c.mode));
+            c.check(sReadScenarioDat(fileOf(lines), "x", c.mode));
         } catch (const CoreError& e) {
             ADD_FAILURE() << e.what() << " at line " << e.line();
         }
@@ -352,7 +343,7 @@ TEST(ScenarioReader, AFullReadRefusesADamagedFile) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> lines = exampleLines();
         c.change(lines);
-        const std::string bytes = joinLines(lines);
+        const std::string bytes = fileOf(lines);
         try {
             sReadScenarioDat(bytes, "Scenarios\\X.kmv", ReadMode::Full);
             ADD_FAILURE() << "no error";
@@ -380,13 +371,13 @@ TEST(ScenarioReader, LinesEndedByALoneLfReadTheSame) {
 TEST(ScenarioReader, ThirtyCharacterLinesAreRead) {
     std::vector<std::string> lines = exampleLines();
     lines.insert(lines.begin() + kThugLine, 27, lines[kThugLine]);
-    EXPECT_EQ(sReadScenarioDat(joinLines(lines), "x", ReadMode::Full).Characters.size(), 30u);
+    EXPECT_EQ(sReadScenarioDat(fileOf(lines), "x", ReadMode::Full).Characters.size(), 30u);
 }
 
 TEST(ScenarioReader, ReadsAFileThroughTheFileLayer) {
     vh::testing::TempFolder game;
     vh::testing::makeGameFolders(game);
-    game.write("SCENARIOS/Raid.kmv", joinLines(exampleLines()));
+    game.write("SCENARIOS/Raid.kmv", fileOf(exampleLines()));
     const ScenarioRead read =
         sReadScenarioFile(game.str() + "\\Scenarios\\RAID.kmv", ReadMode::Preview);
     EXPECT_EQ(read.LoadingText, "Night raid");

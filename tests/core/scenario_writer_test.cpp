@@ -5,21 +5,17 @@
 #include "data/fsys.h"
 #include "data/scenario_file.h"
 #include "scenario_example.h"
-#include "support/temp_folder.h"
+#include "support/game_folder_test.h"
 
 namespace vh {
 namespace {
 
-using testing::character;
-using testing::exampleLines;
-using testing::exampleModel;
-using testing::exampleTexts;
-using testing::joinLines;
+using namespace testing;  // the example scenario and fileOf
 
 TEST(ScenarioWriter, WritesTheExampleScenarioByteForByte) {
     const std::string bytes = sBuildScenarioFile(exampleModel(), exampleTexts());
     EXPECT_EQ(bytes.size(), 603u);
-    EXPECT_EQ(bytes, joinLines(exampleLines()));
+    EXPECT_EQ(bytes, fileOf(exampleLines()));
 }
 
 // A change to the example scenario and the change it makes to the file's lines.
@@ -28,12 +24,6 @@ struct Variant {
     std::function<void(Model&, MissionTexts&)> change;
     std::function<void(std::vector<std::string>&)> expect;
 };
-
-constexpr std::size_t kDescLine = 6;  // 0-based line numbers of the example scenario
-constexpr std::size_t kLoadingLine = 9;
-constexpr std::size_t kTerrGroupLine = 23;
-constexpr std::size_t kThugLine = 27;
-constexpr std::size_t kClerkLine = 29;
 
 TEST(ScenarioWriter, WritesTheVariantsOfTheExampleScenario) {
     const std::vector<Variant> variants = {
@@ -135,7 +125,7 @@ TEST(ScenarioWriter, WritesTheVariantsOfTheExampleScenario) {
         v.change(m, texts);
         std::vector<std::string> lines = exampleLines();
         v.expect(lines);
-        EXPECT_EQ(sBuildScenarioFile(m, texts), joinLines(lines)) << v.name;
+        EXPECT_EQ(sBuildScenarioFile(m, texts), fileOf(lines)) << v.name;
     }
 }
 
@@ -206,14 +196,12 @@ TEST(ScenarioWriter, ChecksTheTextsThatTheReaderCannotGetBack) {
     }
 }
 
-class ScenarioSave : public ::testing::Test {
+class ScenarioSave : public GameFolderTest {
   protected:
-    void SetUp() override {
-        vh::testing::makeGameFolders(game);
+    ScenarioSave() {
+        model = exampleModel();
         model.setFolders(game.str());
     }
-    vh::testing::TempFolder game;
-    Model model = exampleModel();
 };
 
 TEST_F(ScenarioSave, ReplacesTheFileAndKeepsWhatTheWriterUsed) {
@@ -224,7 +212,7 @@ TEST_F(ScenarioSave, ReplacesTheFileAndKeepsWhatTheWriterUsed) {
 
     std::vector<std::string> lines = exampleLines();
     lines[kClerkLine].replace(lines[kClerkLine].size() - 5, 5, "101\t\t");
-    EXPECT_EQ(game.read("SCENARIOS/night raid.kmv"), joinLines(lines));
+    EXPECT_EQ(game.read("SCENARIOS/night raid.kmv"), fileOf(lines));
     EXPECT_FALSE(game.exists("SCENARIOS/NIGHT RAID.kmv"));
 
     ASSERT_EQ(model.gVornStartGroups.count(), 1u);

@@ -42,6 +42,12 @@ TEST(Windows1252, UpperCaseKeepsLength) {
     EXPECT_TRUE(equalFolded("ScenShell", "sCENsHELL"));
     EXPECT_FALSE(equalFolded("abc", "abd"));
     EXPECT_FALSE(equalFolded("abc", "abcd"));
+    EXPECT_TRUE(lessFolded("abc", "ABD"));
+    EXPECT_TRUE(lessFolded("AB", "abc"));
+    EXPECT_TRUE(lessFolded("\xE9", "\xCA"));  // é folds to É, before Ê
+    EXPECT_TRUE(lessFolded("Z", "_"));
+    EXPECT_FALSE(lessFolded("abc", "ABC"));
+    EXPECT_FALSE(lessFolded("ABC", "abc"));
 }
 
 TEST(LineReader, SplitsAtCrLfAndLoneLf) {

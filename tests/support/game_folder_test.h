@@ -14,7 +14,7 @@ namespace vh::testing {
 
 class GameFolderTest : public ::testing::Test {
   protected:
-    void SetUp() override {
+    GameFolderTest() {
         makeGameFolders(game);
         model.setFolders(game.str());
     }

@@ -31,22 +31,15 @@ class TestDialog : public ui::NameDialog {
 using ScenarioDialog = TestDialog<ui::kNewScenarioDialog>;
 using CampaignDialog = TestDialog<ui::kNewCampaignDialog>;
 
-class NameDialogTest : public WindowTest {
+class NameDialogTest : public TestWindowTest {
   protected:
-    NameDialogTest() {
-        writeTestArt(game);
-        owner = &forms.get<TestWindow>();
-        showActive(*owner);
-    }
+    NameDialogTest() { owner = &openWindow(); }
     template <class D>
     D& openDialog() {
         D& d = forms.get<D>();
         d.open(*owner);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
         return d;
-    }
-    static bool shows(const ui::PictureButton& button, Face face) {
-        return button.picturePath() == button.facePath(face);
     }
     // Types into the widget that holds the keyboard focus, one character at a time.
     static void type(const QString& text) {

@@ -10,14 +10,8 @@ namespace {
 using ui::RowBackColor;
 using ui::SelRowBackColor;
 
-class NameRowsTest : public WindowTest {
+class NameRowsTest : public TestWindowTest {
   protected:
-    NameRowsTest() { writeTestArt(game); }
-    TestWindow& openWindow() {
-        TestWindow& w = forms.get<TestWindow>();
-        showActive(w);
-        return w;
-    }
     static QRgb back(const QWidget& row) { return ui::backColor(row).rgb(); }
 };
 

@@ -232,16 +232,12 @@ TEST_F(PagedRowListTest, OutcomeRowsTestTheFrameHeightAndMoveByThePitch) {
     EXPECT_TRUE(w.rows[0].shownWith[0]->isHidden());
 }
 
-class ArrowTest : public WindowTest {
-  protected:
-    ArrowTest() { writeTestArt(game); }
-};
+using ArrowTest = TestWindowTest;
 
 // Holding an arrow steps on each tick of its 100 ms timer and once more on release; at the end
 // of the list the ticks and the release change nothing.
 TEST_F(ArrowTest, AHeldArrowRepeatsUntilReleasedAndStopsAtTheEnd) {
-    TestWindow& w = forms.get<TestWindow>();
-    showActive(w);
+    TestWindow& w = openWindow();
     w.buildList(15);
     PagedRowList& list = *w.scenList;
     QTimer& timer = list.downTimer();
@@ -285,8 +281,7 @@ TEST_F(ArrowTest, AHeldArrowRepeatsUntilReleasedAndStopsAtTheEnd) {
 }
 
 TEST_F(ArrowTest, HidingTheWindowStopsAHeldArrow) {
-    TestWindow& w = forms.get<TestWindow>();
-    showActive(w);
+    TestWindow& w = openWindow();
     w.buildList(15);
     moveTo(*w.picScenLstDown);
     press(*w.picScenLstDown);

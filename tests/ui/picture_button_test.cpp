@@ -16,18 +16,8 @@ namespace {
 using ui::Face;
 using ui::PictureButton;
 
-class PictureButtonTest : public WindowTest {
+class PictureButtonTest : public TestWindowTest {
   protected:
-    PictureButtonTest() { writeTestArt(game); }
-
-    TestWindow& openWindow() {
-        TestWindow& w = forms.get<TestWindow>();
-        showActive(w);
-        return w;
-    }
-    static bool shows(const PictureButton& button, Face face) {
-        return button.picturePath() == button.facePath(face);
-    }
     // The buttons that show their hover face: never more than one.
     static int hoverFaces(const TestWindow& w) {
         int n = 0;

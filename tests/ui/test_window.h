@@ -128,4 +128,21 @@ class TestWindow : public ui::Form {
     std::vector<std::string> commands;
 };
 
+// A window test on the test window: its art written, the window opened when a test asks.
+class TestWindowTest : public WindowTest {
+  protected:
+    TestWindowTest() { writeTestArt(game); }
+
+    // The test window, shown and active.
+    TestWindow& openWindow() {
+        TestWindow& w = forms.get<TestWindow>();
+        showActive(w);
+        return w;
+    }
+};
+
+inline bool shows(const ui::PictureButton& button, ui::Face face) {
+    return button.picturePath() == button.facePath(face);
+}
+
 }  // namespace vh::testing

@@ -17,12 +17,9 @@ class NameDialogForTour : public ui::NameDialog {
     void picOK_Click() override {}
 };
 
-class Tour : public WindowTest {
+class Tour : public TestWindowTest {
   protected:
-    Tour() {
-        writeTestArt(game);
-        QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR));
-    }
+    Tour() { QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR)); }
     static void save(QWidget& window, const char* name) {
         const QString path = QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/") +
                              QString::fromLatin1(name) + QStringLiteral(".png");
@@ -31,8 +28,7 @@ class Tour : public WindowTest {
 };
 
 TEST_F(Tour, ScreenElements) {
-    TestWindow& w = forms.get<TestWindow>();
-    showActive(w);
+    TestWindow& w = openWindow();
     w.buildList(15);
     w.picEdit->enable();
     w.picDelete->enable();
