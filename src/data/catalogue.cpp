@@ -39,14 +39,13 @@ Catalogue parseCatalogue(std::string_view bytes) {
     }
     catalogue.entries.reserve(lines.size());
     forEachEntry(lines, [&](std::string_view line) {
-        const std::string_view key = sGetToken(line);
+        CatalogueEntry& entry = catalogue.entries.add({});
+        entry.Key = sGetToken(line);
         dropWords(line, 5);
-        const std::string_view skin = sGetToken(line);
+        entry.Skin = sGetToken(line);
+        entry.Class = sGetCharClass(entry.Skin);
         dropWords(line, 1);
-        const CatalogueEntry& entry = catalogue.entries.add({.Key = std::string(key),
-                                                             .Skin = std::string(skin),
-                                                             .Class = sGetCharClass(skin),
-                                                             .Name = std::string(line)});
+        entry.Name = line;
         if (isSuspectClass(entry.Class)) {
             catalogue.suspectNames.add(entry.Name);
         } else if (isHostageClass(entry.Class)) {

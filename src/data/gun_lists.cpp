@@ -32,8 +32,9 @@ Table<GunEntry> parseGunList(std::string_view bytes, GunList list) {
     const std::vector<std::string_view> lines = listLines(reader);
     guns.reserve(lines.size());
     forEachEntry(lines, [&](std::string_view rest) {
-        const std::string_view id = sGetToken(rest);
-        guns.add({.Id = std::string(id), .Desc = std::string(rest)});
+        GunEntry& gun = guns.add({});
+        gun.Id = sGetToken(rest);
+        gun.Desc = rest;
     });
     return guns;
 }
