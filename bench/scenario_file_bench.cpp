@@ -27,9 +27,7 @@ vh::Model bigScenario() {
         group.Name = "Group" + std::to_string(g);
         group.GroupLine = group.Name + "\t";
         for (int c = 0; c < kCellsPerGroup; ++c) {
-            std::string cell = std::to_string(g * 1000 + c);
-            group.GroupLine += (c ? " " : "") + cell;
-            group.Cells.add(std::move(cell));
+            group.GroupLine += (c ? " " : "") + std::to_string(g * 1000 + c);
         }
         group.VornStartSel = g % 7 == 0;
         group.E2StartSel = g % 11 == 0;

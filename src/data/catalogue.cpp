@@ -33,12 +33,12 @@ Catalogue parseCatalogue(std::string_view bytes) {
     if (reader.next() != kHeader) {
         return catalogue;
     }
-    const std::size_t lines = mostEntries(bytes);
+    const std::vector<std::string_view> lines = listLines(reader);
     for (Table<std::string>* names : {&catalogue.suspectNames, &catalogue.hostageNames}) {
-        names->reserve(lines);
+        names->reserve(lines.size());
     }
-    catalogue.entries.reserve(lines);
-    forEachEntryLine(reader, [&](std::string_view line) {
+    catalogue.entries.reserve(lines.size());
+    forEachEntry(lines, [&](std::string_view line) {
         CatalogueEntry& entry = catalogue.entries.add({});
         entry.Key = sGetToken(line);
         dropWords(line, 5);

@@ -1,6 +1,5 @@
 #include "data/cell_groups.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "data/entry_lines.h"
@@ -13,10 +12,14 @@
 namespace vh {
 
 Table<CellGroup> parseCellGroups(std::string_view bytes) {
-    Table<CellGroup> groups;
     text::LineReader reader(bytes);
     auto line = nextNonComment(reader);
-    std::vector<std::string_view> words;
+    // The group lines first, so that the table is made at its size once.
+    struct GroupLine {
+        std::string_view name;
+        std::string_view line;
+    };
+    std::vector<GroupLine> lines;
     for (; line && *line != "}"; line = reader.next()) {
         const std::size_t tab = line->find('\t');
         if (tab == std::string_view::npos) {
@@ -26,12 +29,12 @@ Table<CellGroup> parseCellGroups(std::string_view bytes) {
         if (name.empty()) {
             continue;  // no group: the table ends at its first empty name
         }
-        CellGroup& group = groups.add({});
-        group.Name = name;
-        group.GroupLine = *line;
-        cellWords(line->substr(tab + 1), words);
-        group.Cells.resize(words.size());
-        std::copy(words.begin(), words.end(), group.Cells.begin());
+        lines.push_back({name, *line});
+    }
+    Table<CellGroup> groups;
+    groups.reserve(lines.size());
+    for (const auto& [name, groupLine] : lines) {
+        groups.add({.Name = std::string(name), .GroupLine = std::string(groupLine)});
     }
     return groups;
 }

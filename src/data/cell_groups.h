@@ -14,7 +14,8 @@ namespace vh {
 // lines before the first group are skipped; from there every line up to the line that is
 // exactly "}" (or the end of the file) is a group line: the group's name before its first TAB,
 // trimmed, then its cells, separated by any run of spaces and TABs. GroupLine keeps the line as
-// read. A line without a TAB, or with an empty name before it, is no group.
+// read, and the group's Cells() are cut from it. A line without a TAB, or with an empty name
+// before it, is no group.
 Table<CellGroup> parseCellGroups(std::string_view bytes);
 
 // The path of the map's cell-group file: gDataDir & "cellgroups_" & map & ".dat".

@@ -29,8 +29,9 @@ Table<GunEntry> parseGunList(std::string_view bytes, GunList list) {
     if (line != sectionLine(list)) {
         return guns;
     }
-    guns.reserve(mostEntries(bytes));
-    forEachEntryLine(reader, [&](std::string_view rest) {
+    const std::vector<std::string_view> lines = listLines(reader);
+    guns.reserve(lines.size());
+    forEachEntry(lines, [&](std::string_view rest) {
         GunEntry& gun = guns.add({});
         gun.Id = sGetToken(rest);
         gun.Desc = rest;

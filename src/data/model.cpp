@@ -2,6 +2,12 @@
 
 namespace vh {
 
+CellList CellGroup::Cells() const {
+    const std::size_t tab = GroupLine.find('\t');
+    return tab == std::string::npos ? CellList()
+                                    : CellList(std::string_view(GroupLine).substr(tab + 1));
+}
+
 bool isSuspectClass(std::string_view cls) {
     return cls == "BG" || cls == "BF" || cls == "TA";
 }

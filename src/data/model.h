@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "campaign/campaign_tables.h"
+#include "data/cell_list.h"
 #include "data/table.h"
 
 namespace vh {
@@ -58,11 +59,15 @@ struct GunEntry {
 // One cell group of the current map; group g is cell row g of the entity screen.
 struct CellGroup {
     std::string Name;
-    std::string GroupLine;  // the whole line as read
-    Table<std::string> Cells;
-    int CellGroupSel = 0;  // 1: a start group of the current slot
-    int VornStartSel = 0;  // 1: in the squad start set VORN_Start
-    int E2StartSel = 0;    // 1: in the second start set Terr_Start
+    std::string GroupLine;  // the whole line as read: the name, a TAB, the cells
+    int CellGroupSel = 0;   // 1: a start group of the current slot
+    int VornStartSel = 0;   // 1: in the squad start set VORN_Start
+    int E2StartSel = 0;     // 1: in the second start set Terr_Start
+
+    // The cells, in line order: the cell list after the first TAB of GroupLine; none when the
+    // line has no TAB. They are cut from the line as they are walked (a map's groups are loaded
+    // far more often than their cells are needed), so they are valid while GroupLine is unchanged.
+    CellList Cells() const;
 };
 
 // The side of a character follows from its class.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "data/fsys.h"
 #include "data/text.h"
@@ -58,27 +59,19 @@ void appendNumberForm(std::string& out, long long number) {
     out += ' ';
 }
 
-// One field of a character line and its TAB: every comma and every CR LF becomes a TAB.
-void appendField(std::string& out, std::string_view value) {
-    const std::size_t start = out.size();
-    out.append(value);
-    bool cr = false;
-    for (std::size_t i = start; i < out.size(); ++i) {
-        if (out[i] == ',') {
-            out[i] = '\t';
+// Writes one field of a character line and the TABs after it at `out` and returns its end. Every
+// comma and every CR LF of the value becomes a TAB, so a field never takes more than its value's
+// bytes and its TABs.
+char* putField(char* out, std::string_view value, std::size_t tabs) {
+    for (const char *p = value.data(), *const end = p + value.size(); p != end; ++p) {
+        if (*p == '\r' && p + 1 != end && p[1] == '\n') {
+            ++p;
+            *out++ = '\t';
+        } else {
+            *out++ = *p == ',' ? '\t' : *p;
         }
-        cr = cr || out[i] == '\r';
     }
-    if (cr) {
-        std::size_t kept = start;
-        for (std::size_t i = start; i < out.size(); ++i) {
-            const bool crlf = out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n';
-            out[kept++] = crlf ? '\t' : out[i];
-            i += crlf ? 1 : 0;
-        }
-        out.resize(kept);
-    }
-    out += '\t';
+    return std::fill_n(out, tabs, '\t');
 }
 
 // The number of cell groups before the first one without a name: the groups the lists name.
@@ -91,10 +84,11 @@ std::size_t listedGroups(const Model& model) {
 
 // The cell that a slot without start cells is written with: the first cell of cell group 1.
 std::string_view fallbackStartCell(const Model& model) {
-    if (model.gCellGroups.empty() || model.gCellGroups[1].Cells.empty()) {
+    if (model.gCellGroups.empty()) {
         return {};
     }
-    return model.gCellGroups[1].Cells[1];
+    const CellList cells = model.gCellGroups[1].Cells();
+    return cells.empty() ? std::string_view() : *cells.begin();
 }
 
 // The names of the cell rows selected in a start set, in row order, up to the first empty one.
@@ -247,34 +241,42 @@ std::string sBuildCharLine(const Model& model, std::size_t slot) {
         }
     }
 
-    std::string line;
-    line.reserve(128 + 8 * c.StartCells.count());
-    appendField(line, c.Skin);
-    appendField(line, c.Key);
-    appendField(line, "[" + c.Name + "]");
-    for (const std::string* value :
-         {&c.Objective, &c.PriGun, &c.PriAmmo, &c.SecGun, &c.SecAmmo, &c.Health}) {
-        appendField(line, *value);
-    }
+    const std::string name = "[" + c.Name + "]";
+    const std::string_view texts[] = {c.Skin,    c.Key,    name,      c.Objective, c.PriGun,
+                                      c.PriAmmo, c.SecGun, c.SecAmmo, c.Health};
+    std::string numbers;  // the eight flags and 0, each with its TAB
     for (const int flag :
          {c.ImmuneCS, c.Guard, c.Stay, c.Wander, c.Flee, c.Hunt, c.Attack, c.NoDrawGun, 0}) {
-        appendNumberForm(line, flag);
-        line += '\t';
+        appendNumberForm(numbers, flag);
+        numbers += '\t';
     }
+    // The start cells up to the first empty one, each followed by two TABs.
+    const std::span<const std::string> cells(
+        c.StartCells.begin(), std::find_if(c.StartCells.begin(), c.StartCells.end(),
+                                           [](const std::string& cell) { return cell.empty(); }));
+    const std::string_view fallback = cells.empty() ? fallbackStartCell(model) : "";
 
-    bool anyCell = false;
-    for (const std::string& cell : c.StartCells) {
-        if (cell.empty()) {
-            break;
-        }
-        appendField(line, cell);
-        line += '\t';
-        anyCell = true;
+    // A long list of cells is most of the line: it is written into room made once.
+    std::size_t most = numbers.size() + fallback.size() + 2;
+    for (const std::string_view text : texts) {
+        most += text.size() + 1;
     }
-    if (!anyCell) {
-        appendField(line, fallbackStartCell(model));
-        line += '\t';
+    for (const std::string& cell : cells) {
+        most += cell.size() + 2;
     }
+    std::string line(most, '\0');
+    char* end = line.data();
+    for (const std::string_view text : texts) {
+        end = putField(end, text, 1);
+    }
+    end = std::copy(numbers.begin(), numbers.end(), end);
+    for (const std::string& cell : cells) {
+        end = putField(end, cell, 2);
+    }
+    if (cells.empty()) {
+        end = putField(end, fallback, 2);
+    }
+    line.resize(static_cast<std::size_t>(end - line.data()));
     return line;
 }
 

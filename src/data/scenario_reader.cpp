@@ -309,10 +309,7 @@ Table<std::string> sRoom(const Table<CellGroup>& groups, const Table<std::string
         if (group.Name.empty()) {
             break;
         }
-        for (const std::string& cell : group.Cells) {
-            if (cell.empty()) {
-                break;
-            }
+        for (const std::string_view cell : group.Cells()) {
             if (cells.contains(cell)) {
                 names.add(group.Name);
                 break;

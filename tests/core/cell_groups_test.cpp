@@ -27,7 +27,8 @@ std::vector<Group> groupsOf(const Table<CellGroup>& groups) {
         EXPECT_EQ(g.CellGroupSel, 0);
         EXPECT_EQ(g.VornStartSel, 0);
         EXPECT_EQ(g.E2StartSel, 0);
-        out.push_back({g.Name, g.GroupLine, g.Cells.items()});
+        const CellList cells = g.Cells();
+        out.push_back({g.Name, g.GroupLine, {cells.begin(), cells.end()}});
     }
     return out;
 }

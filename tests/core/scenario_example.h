@@ -12,23 +12,16 @@
 
 namespace vh::testing {
 
-inline CellGroup cellGroup(std::string name, std::string cellsText,
-                           std::vector<std::string> cells) {
-    CellGroup g;
-    g.GroupLine = name + "\t" + cellsText;
-    g.Name = std::move(name);
-    for (auto& c : cells) {
-        g.Cells.add(std::move(c));
-    }
-    return g;
+inline CellGroup cellGroup(const std::string& name, const std::string& cellsText) {
+    return {.Name = name, .GroupLine = name + "\t" + cellsText};
 }
 
 // The cell groups of MAP1 as its cell-group file gives them, every flag off.
 inline void loadExampleCellGroups(Model& m) {
     m.gCellGroups.clear();
-    m.gCellGroups.add(cellGroup("Lobby", "101 102 103", {"101", "102", "103"}));
-    m.gCellGroups.add(cellGroup("Roof", "201 202", {"201", "202"}));
-    m.gCellGroups.add(cellGroup("Yard", "301", {"301"}));
+    m.gCellGroups.add(cellGroup("Lobby", "101 102 103"));
+    m.gCellGroups.add(cellGroup("Roof", "201 202"));
+    m.gCellGroups.add(cellGroup("Yard", "301"));
 }
 
 inline CharacterSlot character(std::string skin, std::string key, std::string name, std::string cls,

@@ -387,10 +387,10 @@ TEST(ScenarioReader, ReadsAFileThroughTheFileLayer) {
 
 TEST(sRoom, FindsEveryGroupThatSharesACellInGroupOrder) {
     Table<CellGroup> groups;
-    groups.add(testing::cellGroup("Lobby", "1 2", {"1", "2"}));
-    groups.add(testing::cellGroup("Hall", "2 3", {"2", "3"}));
-    groups.add(testing::cellGroup("Roof", "4", {"4"}));
-    groups.add(testing::cellGroup("Lobby", "5", {"5"}));
+    groups.add(testing::cellGroup("Lobby", "1 2"));
+    groups.add(testing::cellGroup("Hall", "2 3"));
+    groups.add(testing::cellGroup("Roof", "4"));
+    groups.add(testing::cellGroup("Lobby", "5"));
     struct Case {
         std::vector<std::string> cells;
         std::vector<std::string> groups;

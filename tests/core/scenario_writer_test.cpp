@@ -57,20 +57,24 @@ TEST(ScenarioWriter, WritesTheVariantsOfTheExampleScenario) {
         {"groups in row order, and every group of a selected name",
          [](Model& m, MissionTexts&) {
              m.gCellGroups[3].E2StartSel = 1;
-             m.gCellGroups.add(testing::cellGroup("Roof", "401", {"401"}));
+             m.gCellGroups.add(testing::cellGroup("Roof", "401"));
          },
          [](auto& l) {
              l[kTerrGroupLine] = "\tRoof\t201 202";
              l.insert(l.begin() + kTerrGroupLine + 1, {"\tRoof\t401", "\tYard\t301"});
          }},
-        {"a comma in a field becomes a TAB, and so does a CR LF",
+        {"a comma in a field or a start cell becomes a TAB, and so does a CR LF; a lone CR stays",
          [](Model& m, MissionTexts&) {
              m.gSlots[1].Name = "Thug, Jr";
              m.gSlots[1].PriGun = "gun\r\n2";
+             m.gSlots[1].SecGun = "sgun2\r";
+             m.gSlots[1].StartCells[2] = "1,02";
          },
          [](auto& l) {
              l[kThugLine].replace(l[kThugLine].find("[Thug]"), 6, "[Thug\t Jr]");
              l[kThugLine].replace(l[kThugLine].find("gun2"), 4, "gun\t2");
+             l[kThugLine].replace(l[kThugLine].find("sgun2"), 5, "sgun2\r");
+             l[kThugLine].replace(l[kThugLine].find("102"), 3, "1\t02");
          }},
         {"Primary characters get rescue lines; slots not in use get no line",
          [](Model& m, MissionTexts&) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/cell_list.h"
+
 #include <vector>
 
 namespace vh {
@@ -93,6 +95,12 @@ std::vector<std::string> cellsByWords(std::string_view list) {
     return {words.begin(), words.end()};
 }
 
+// The same cells walked one by one.
+std::vector<std::string> cellsByList(std::string_view list) {
+    const CellList cells(list);
+    return {cells.begin(), cells.end()};
+}
+
 TEST(cellWords, Cases) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
         {"A1 A2", {"A1", "A2"}},
@@ -110,6 +118,7 @@ TEST(cellWords, Cases) {
     for (const auto& [list, cells] : cases) {
         EXPECT_EQ(cellsByWords(list), cells) << list;
         EXPECT_EQ(cellsByTokenLoop(list), cells) << list;
+        EXPECT_EQ(cellsByList(list), cells) << list;
     }
 }
 
@@ -126,6 +135,7 @@ TEST(cellWords, AgreesWithTheTokenLoopOnEveryShortList) {
                 list += kBytes[d];
             }
             ASSERT_EQ(cellsByWords(list), cellsByTokenLoop(list)) << '"' << list << '"';
+            ASSERT_EQ(cellsByList(list), cellsByTokenLoop(list)) << '"' << list << '"';
             std::size_t i = 0;
             while (i < length && ++digits[i] == 3) {
                 digits[i++] = 0;

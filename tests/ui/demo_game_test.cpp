@@ -440,7 +440,7 @@ TEST(DemoWorlds, FullSizeDataFilesReadBackThroughTheReaders) {
     EXPECT_EQ(parseMapList(demo::mapListFile(w)).count(), 50u);
     const Table<CellGroup> big = parseCellGroups(demo::cellGroupFile(w.maps.front()));
     ASSERT_EQ(big.count(), 500u);
-    EXPECT_EQ(big[500].Cells.count(), 50u);
+    EXPECT_EQ(std::ranges::distance(big[500].Cells()), 50);
 }
 
 TEST(DemoWorlds, FullSizeScenariosReadBackAndWriteBackByteForByte) {

@@ -105,8 +105,8 @@ void fillModel(Model& model, const World& world, const ScenarioDef& s) {
         for (const std::size_t g : c.startGroups) {
             const CellGroup& group = model.gCellGroups[g];
             slot.StartGroups.add(group.Name);
-            for (const std::string& cell : group.Cells) {
-                slot.StartCells.add(cell);
+            for (const std::string_view cell : group.Cells()) {
+                slot.StartCells.add(std::string(cell));
             }
         }
     }
