@@ -7,9 +7,10 @@
 
 namespace vh {
 
-// The cells of a cell list as cellWords gives them: the words between runs of spaces and TABs,
-// less a last word that is exactly "killSub". The cells are cut from the list as the list is
-// walked; they are views into the list's text, which must outlive them.
+// The cells of a cell list, as the TAB rule, the trim rule and the sGetCellToken loop give them:
+// the words between runs of spaces and TABs, less a last word that is exactly "killSub". The cells
+// are cut from the list as the list is walked; they are views into the list's text, which must
+// outlive them.
 class CellList {
   public:
     class iterator {

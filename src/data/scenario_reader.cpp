@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "data/catalogue.h"
+#include "data/cell_list.h"
 #include "data/fsys.h"
 #include "data/scenario_file.h"
 #include "data/text.h"
@@ -240,10 +241,8 @@ class ScenarioParser {
         // tokenizer would give field 18 once more).
         const bool cellsFollow = line.find(' ') != std::string_view::npos;
         sGetToken(line);
-        cellWords(cellsFollow ? line : std::string_view(), cells_);
-        c.StartCells.resize(cells_.size());  // one allocation for a long list
-        for (std::size_t k = 0; k < cells_.size(); ++k) {
-            c.StartCells[k + 1] = cells_[k];
+        for (const std::string_view cell : CellList(cellsFollow ? line : std::string_view())) {
+            c.StartCells.add(std::string(cell));
         }
         return c;
     }
@@ -262,8 +261,7 @@ class ScenarioParser {
     std::string_view fileName_;
     ScenarioRead read_;
     std::string_view line_;
-    std::string charLine_;                 // the character line being read, TABs made spaces
-    std::vector<std::string_view> cells_;  // its start cells
+    std::string charLine_;      // the character line being read, TABs made spaces
     std::string_view section_;  // the section being read and the number of its header line
     int sectionLine_ = 0;
 };

@@ -1,9 +1,6 @@
 #include "data/tokens.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 namespace vh {
 namespace {
@@ -27,34 +24,6 @@ std::string onString(std::string& line, std::string_view (*tokenizer)(std::strin
     std::string token(tokenizer(rest));
     line = std::string(rest);
     return token;
-}
-
-bool isSeparator(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// The first space or TAB from p on, or end. Cell lists are long runs of short words, so this
-// looks at eight bytes at a time: a byte equal to the one sought becomes zero under XOR, and
-// (x - 0x01..) & ~x & 0x80.. marks the lowest zero byte of x exactly.
-const char* findSeparator(const char* p, const char* const end) {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kOnes = 0x0101010101010101;
-        constexpr std::uint64_t kHighs = 0x8080808080808080;
-        const auto zeroBytes = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
-        for (; end - p >= 8; p += 8) {
-            std::uint64_t bytes;
-            std::memcpy(&bytes, p, sizeof bytes);
-            const std::uint64_t found =
-                zeroBytes(bytes ^ (kOnes * ' ')) | zeroBytes(bytes ^ (kOnes * '\t'));
-            if (found != 0) {
-                return p + std::countr_zero(found) / 8;
-            }
-        }
-    }
-    while (p != end && !isSeparator(*p)) {
-        ++p;
-    }
-    return p;
 }
 
 }  // namespace
@@ -83,26 +52,6 @@ std::string sGetToken(std::string& line) {
 
 std::string sGetCellToken(std::string& line) {
     return onString(line, sGetCellToken);
-}
-
-void cellWords(std::string_view list, std::vector<std::string_view>& words) {
-    words.clear();
-    const char* p = list.data();
-    const char* const end = p + list.size();
-    while (true) {
-        while (p != end && isSeparator(*p)) {
-            ++p;
-        }
-        if (p == end) {
-            break;
-        }
-        const char* const start = p;
-        p = findSeparator(p, end);
-        words.emplace_back(start, static_cast<std::size_t>(p - start));
-    }
-    if (!words.empty() && words.back() == kKillSub) {
-        words.pop_back();
-    }
 }
 
 bool CommentLine(std::string_view line) {

@@ -24,13 +24,6 @@ std::string sGetCellToken(std::string& line);
 std::string_view sGetToken(std::string_view& line);
 std::string_view sGetCellToken(std::string_view& line);
 
-// The cells of a cell list, as the readers' loop takes them with sGetCellToken once the TAB
-// rule and the trim rule have made the list's TABs spaces: the words between runs of spaces and
-// TABs, less a last word that is exactly "killSub" (the loop stops when only that is left). An
-// empty list has no cells. The words replace what `words` held (a reader hands the same vector
-// for every line, so that it allocates once) and are views into the list.
-void cellWords(std::string_view list, std::vector<std::string_view>& words);
-
 // A line that holds "{" or "//" anywhere.
 bool CommentLine(std::string_view line);
 

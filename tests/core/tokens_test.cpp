@@ -77,7 +77,7 @@ TEST(sGetCellToken, CellListLoop) {
     EXPECT_EQ(cellList("a killSub"), (std::vector<std::string>{"a"}));
 }
 
-// What cellWords stands for: the TAB rule, the trim rule, then the sGetCellToken loop, whose
+// What a cell list stands for: the TAB rule, the trim rule, then the sGetCellToken loop, whose
 // list ends at its first empty entry.
 std::vector<std::string> cellsByTokenLoop(std::string list) {
     applyTabRule(list);
@@ -89,19 +89,13 @@ std::vector<std::string> cellsByTokenLoop(std::string list) {
     return cells;
 }
 
-std::vector<std::string> cellsByWords(std::string_view list) {
-    std::vector<std::string_view> words = {"stale"};
-    cellWords(list, words);
-    return {words.begin(), words.end()};
-}
-
 // The same cells walked one by one.
 std::vector<std::string> cellsByList(std::string_view list) {
     const CellList cells(list);
     return {cells.begin(), cells.end()};
 }
 
-TEST(cellWords, Cases) {
+TEST(CellList, Cases) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
         {"A1 A2", {"A1", "A2"}},
         {" \t\tA1\t \tA2  \t", {"A1", "A2"}},
@@ -116,7 +110,6 @@ TEST(cellWords, Cases) {
         {"a\rb c", {"a\rb", "c"}},  // only spaces and TABs separate
     };
     for (const auto& [list, cells] : cases) {
-        EXPECT_EQ(cellsByWords(list), cells) << list;
         EXPECT_EQ(cellsByTokenLoop(list), cells) << list;
         EXPECT_EQ(cellsByList(list), cells) << list;
     }
@@ -124,7 +117,7 @@ TEST(cellWords, Cases) {
 
 // Every list of up to eleven bytes drawn from a letter, a space and a TAB: separators at every
 // position of an eight-byte block and in the tail after it.
-TEST(cellWords, AgreesWithTheTokenLoopOnEveryShortList) {
+TEST(CellList, AgreesWithTheTokenLoopOnEveryShortList) {
     constexpr char kBytes[] = {'a', ' ', '\t'};
     std::string list;
     for (std::size_t length = 0; length <= 11; ++length) {
@@ -134,7 +127,6 @@ TEST(cellWords, AgreesWithTheTokenLoopOnEveryShortList) {
             for (const int d : digits) {
                 list += kBytes[d];
             }
-            ASSERT_EQ(cellsByWords(list), cellsByTokenLoop(list)) << '"' << list << '"';
             ASSERT_EQ(cellsByList(list), cellsByTokenLoop(list)) << '"' << list << '"';
             std::size_t i = 0;
             while (i < length && ++digits[i] == 3) {
