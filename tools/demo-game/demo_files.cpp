@@ -228,28 +228,34 @@ void makeFolder(std::string_view gameDir, std::string_view relative) {
 
 WriteCount writeGameData(std::string_view gameDir, const World& world) {
     WriteCount count;
-    const auto write = [&](const std::string& relative, const std::string& bytes) {
-        fsys::replaceFile(gamePath(gameDir, relative), bytes);
+    const auto writePath = [&](const std::string& path, const std::string& bytes) {
+        fsys::replaceFile(path, bytes);
         ++count.written;
     };
-    const auto writeIfMissing = [&](const std::string& relative, const auto& makeBytes) {
-        if (fsys::fileExists(gamePath(gameDir, relative))) {
+    const auto write = [&](const std::string& relative, const std::string& bytes) {
+        writePath(gamePath(gameDir, relative), bytes);
+    };
+    const auto writeIfMissing = [&](const std::string& path, const auto& makeBytes) {
+        if (fsys::fileExists(path)) {
             ++count.kept;
         } else {
-            write(relative, makeBytes());
+            writePath(path, makeBytes());
         }
     };
 
     for (const std::string& folder : gameFolders()) {
         makeFolder(gameDir, folder);
     }
-    const std::string data = "ScenShell\\Data\\";
-    write(data + "characters.dat", catalogueFile(world));
-    write(data + "guns.dat", priGunFile(world));
-    write(data + "sec_guns.dat", secGunFile(world));
-    write(data + "MapList.dat", mapListFile(world));
+    // The editor's folders in this game, so that files are named as the editor names them.
+    Model folders;
+    folders.setFolders(std::string(gameDir));
+    const std::string& data = folders.gDataDir;
+    writePath(data + "characters.dat", catalogueFile(world));
+    writePath(data + "guns.dat", priGunFile(world));
+    writePath(data + "sec_guns.dat", secGunFile(world));
+    writePath(data + "MapList.dat", mapListFile(world));
     for (const MapDef& m : world.maps) {
-        write(data + "cellgroups_" + m.name + ".dat", cellGroupFile(m));
+        writePath(cellGroupPath(folders, m.name), cellGroupFile(m));
         if (m.source == MapSource::MissionsFolder) {
             makeFolder(gameDir, "Missions\\" + m.name);
             write("Missions\\" + m.name + "\\readme.txt",
@@ -268,13 +274,14 @@ WriteCount writeGameData(std::string_view gameDir, const World& world) {
     }
 
     for (const ScenarioDef& s : world.scenarios) {
-        writeIfMissing("Scenarios\\" + s.name + ".kmv", [&] { return scenarioFile(world, s); });
+        writeIfMissing(folders.gScenariosDir + s.name + ".kmv",
+                       [&] { return scenarioFile(world, s); });
     }
     for (const CampaignDef& c : world.campaigns) {
-        writeIfMissing(data + "Campaigns\\" + c.name + ".txt",
+        writeIfMissing(campaignTextPath(folders, c.name),
                        [&] { return campaignTextFile(world, c); });
         if (!c.empty) {
-            writeIfMissing("Campaigns\\" + c.name + ".dat",
+            writeIfMissing(campaignGamePath(folders, c.name),
                            [&] { return campaignGameFile(world, c); });
         }
     }
