@@ -1,11 +1,13 @@
 #include "scenario/frm_kmv.h"
 
 #include "data/model.h"
+#include "ui/messages.h"
+#include "ui/widget_text.h"
 
 namespace vh {
 
 FrmKMV::FrmKMV(Model& model) : model_(model) {
-    setWindowTitle(QStringLiteral("Vornhold Scenario Editor"));
+    setWindowTitle(ui::toQString(ui::kProgramTitle));
     setFixedSize(800, 600);
     setAttribute(Qt::WA_DeleteOnClose);
     QPalette pal = palette();
