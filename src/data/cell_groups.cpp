@@ -52,6 +52,8 @@ Table<CellGroup> sReadCellGroups(const Model& model, std::string_view map) {
 }
 
 const Table<CellGroup>& sLoadCellGroups(Model& model, std::string_view map) {
+    // Emptied first: a load that fails leaves no group of the map loaded before.
+    model.clearCellGroups();
     model.gCellGroups = sReadCellGroups(model, map);
     return model.gCellGroups;
 }

@@ -1,9 +1,8 @@
-// Main-window tests: each on a fresh copy of the demo game (generated once per test program),
-// its folders spelled in other letter cases than the editor spells them.
+// Main-window tests: each on a fresh copy of the demo game, merged into the test's game folder
+// whose folders are spelled in other letter cases than the editor spells them.
 #pragma once
 
 #include <QImage>
-#include <QProcess>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "data/fsys.h"
 #include "data/text.h"
+#include "demo_game_copy.h"
 #include "entities/frm_entities.h"
 #include "scenario/frm_kmv.h"
 #include "scenario/frm_new_dlg.h"
@@ -21,20 +21,13 @@
 
 namespace vh::testing {
 
-// The demo game as the build writes it, generated on first use.
+// The demo game, generated once per test program.
 inline const std::filesystem::path& demoGame() {
-    static const std::unique_ptr<TempFolder> folder = [] {
-        auto made = std::make_unique<TempFolder>();
-        QProcess generator;
-        generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        generator.start(QStringLiteral(VORNHOLD_DEMO_GAME_EXE),
-                        {QString::fromStdString(made->str())});
-        if (!generator.waitForFinished(120000) || generator.exitCode() != 0) {
-            throw std::runtime_error("demo-game failed");
-        }
-        return made;
-    }();
-    return folder->path();
+    const TempFolder* demo = generatedDemoGame();
+    if (demo == nullptr) {
+        throw std::runtime_error("demo-game failed");
+    }
+    return demo->path();
 }
 
 // Copies the folder's tree into the target; a folder that exists in the target in another
