@@ -14,6 +14,7 @@
 #include "data/fsys.h"
 #include "data/model.h"
 #include "data/ui_texts.h"
+#include "scenario/frm_kmv.h"
 #include "ui/button_designs.h"
 #include "ui/combo.h"
 #include "ui/look.h"
@@ -419,6 +420,11 @@ void FrmCmpgn::picQuit_Click() {
     if (picSave->isEnabledTo(this) && messages().yesNo(gStrSaveSession) && !saveCampaign()) {
         return;  // the save failed: the list stays, with its campaign
     }
+    // The main window's load repeats the scenario editor's start-up.
+    FrmKMV& main = forms().get<FrmKMV>();
+    main.show();
+    main.raise();
+    main.activateWindow();
     forms().unload(*this);
 }
 

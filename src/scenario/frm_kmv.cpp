@@ -4,6 +4,7 @@
 #include <exception>
 #include <initializer_list>
 
+#include "campaign/frm_cmpgn.h"
 #include "data/catalogue.h"
 #include "data/cell_groups.h"
 #include "data/errors.h"
@@ -575,6 +576,12 @@ void FrmKMV::picCampaign_Click() {
         messages().ok(gStrNeedScenario);
         return;
     }
+    // The campaign list takes over; a scenario being edited or created is dropped unasked.
+    FrmCmpgn& list = forms().get<FrmCmpgn>();
+    list.show();
+    list.raise();
+    list.activateWindow();
+    closeWindows();
 }
 
 void FrmKMV::sShowMission() {

@@ -16,6 +16,8 @@
 #include "data/map_list.h"
 #include "data/ui_texts.h"
 #include "demo_game_copy.h"
+#include "entities/frm_entities.h"
+#include "scenario/frm_kmv.h"
 #include "test_window.h"
 #include "ui/bitmap.h"
 #include "ui/combo.h"
@@ -313,6 +315,31 @@ TEST_F(CampaignListTest, AScenarioIsListedOnceUnderEachMapItNamesExactly) {
 
 // --- The user's paths
 
+TEST_F(CampaignListTest, TheMainWindowsCampaignLeadsToTheListAndQuitBack) {
+    FrmKMV& main = forms.get<FrmKMV>();
+    showActive(main);
+    forms.get<FrmEntities>();  // loaded hidden beside the main window
+    click(*main.picCampaign);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(forms.ifLoaded<FrmKMV>(), nullptr);
+    EXPECT_EQ(forms.ifLoaded<FrmEntities>(), nullptr);
+    FrmCmpgn* list = forms.ifLoaded<FrmCmpgn>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+    EXPECT_EQ(captions(*list), (std::vector<std::string>{"DRAFT", "NIGHTFALL"}));
+    EXPECT_EQ(itemsOf(*list->cmbMapList),
+              (std::vector<std::string>{"Bank", "Harbor", "Warehouse"}));
+    EXPECT_EQ(itemsOf(*list->cmbScenList), kBankScenarios);
+    expectBrowseState(*list);
+
+    click(*list->picQuit);
+    EXPECT_TRUE(messages.shown.empty()) << "nothing to save";
+    EXPECT_EQ(forms.ifLoaded<FrmCmpgn>(), nullptr);
+    FrmKMV* again = forms.ifLoaded<FrmKMV>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
+}
+
 TEST_F(CampaignListTest, NewNamesACampaignWhoseEmptyFileTheListThenEditsInCreateMode) {
     FrmCmpgn& w = openList();
     clickRow(w, "NIGHTFALL");  // a row clicked before New leaves nothing enabled that names it
@@ -389,6 +416,10 @@ TEST_F(CampaignListTest, QuitAsksWhileSaveIsEnabledAndSavesOnYes) {
         EXPECT_EQ(shownTexts(), (std::vector<std::string>{std::string(gStrSaveSession)}));
         EXPECT_EQ(game.exists(std::string(kGameCampaigns) + "NIGHTFALL.dat"), yes);
         EXPECT_EQ(forms.ifLoaded<FrmCmpgn>(), nullptr) << "the list is unloaded";
+        FrmKMV* main = forms.ifLoaded<FrmKMV>();
+        ASSERT_NE(main, nullptr) << "Quit loads the main window anew";
+        EXPECT_TRUE(main->isVisible());
+        forms.unload(*main);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
