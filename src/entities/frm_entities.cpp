@@ -6,6 +6,7 @@
 #include "data/errors.h"
 #include "data/fsys.h"
 #include "data/ui_texts.h"
+#include "scenario/frm_kmv.h"
 #include "ui/button_designs.h"
 #include "ui/combo.h"
 #include "ui/image.h"
@@ -19,6 +20,7 @@
 #include "ui/scroll_bar.h"
 #include "ui/twips.h"
 #include "ui/widget_text.h"
+#include "ui/window_registry.h"
 
 namespace vh {
 namespace {
@@ -335,6 +337,7 @@ void FrmEntities::Form_Load() {
     }
     cmbPriAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
     cmbSecAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
+    syncGunLists();
 
     // The picture strip: every thumbnail of the characters folder, in listing order.
     picCharSmall.unloadAll();
@@ -888,8 +891,10 @@ void FrmEntities::picDraw_Click() {
 }
 
 void FrmEntities::picFrmMissions_Click() {
-    // Mission's recount, counts and Save belong to the main window: wire its sShowMission()
-    // here (the one call site) once the main window provides it.
+    // The recount, the counts and Save belong to the main window, which knows its mode.
+    if (FrmKMV* main = forms().ifLoaded<FrmKMV>()) {
+        main->sShowMission();
+    }
     hide();
 }
 
