@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "data/ui_texts.h"
+#include "list_input.h"
 #include "main_window_fixture.h"
 #include "ui/combo.h"
 #include "ui/image.h"
@@ -44,16 +45,7 @@ class EntityPathTest : public MainWindowTest {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&e));
         return e;
     }
-    // Chooses the list's item as a user does: opened by a click, reached with the keys, Return.
-    static void choose(ui::Combo& list, int item) {
-        click(list);
-        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list did not open";
-        QTest::keyClick(windowOf(list), Qt::Key_Home);
-        for (int i = 0; i < item; ++i) {
-            QTest::keyClick(windowOf(list), Qt::Key_Down);
-        }
-        QTest::keyClick(windowOf(list), Qt::Key_Return);
-    }
+    static void choose(ui::Combo& list, int item) { chooseItem(list, item); }
     static void clickBar(ui::ScrollBar& bar, QPoint p) {
         QTest::mouseClick(windowOf(bar), Qt::LeftButton, {}, at(bar, p));
     }
