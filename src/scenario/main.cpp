@@ -5,12 +5,14 @@
 #include "data/fsys.h"
 #include "data/model.h"
 #include "scenario/frm_kmv.h"
+#include "scenario/runtime_folder.h"
 #include "scenario/single_copy.h"
 #include "ui/messages.h"
 #include "ui/widget_text.h"
 #include "ui/window_registry.h"
 
 int main(int argc, char** argv) {
+    vh::provideRuntimeFolder();
     QApplication app(argc, argv);
     const QString programDir = QCoreApplication::applicationDirPath();
     const auto lock = vh::takeSingleCopyLock(programDir);

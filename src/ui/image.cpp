@@ -8,7 +8,7 @@
 
 namespace vh::ui {
 
-Image::Image(QWidget* parent) : BitmapLabel(parent) {
+Image::Image(QWidget* parent) : BitmapControl(parent) {
     setFocusPolicy(Qt::NoFocus);
     raiseClicks(*this, [this] { emit Click(); });
 }

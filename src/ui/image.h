@@ -6,7 +6,7 @@
 
 namespace vh::ui {
 
-class Image : public BitmapLabel {
+class Image : public BitmapControl {
     Q_OBJECT
   public:
     explicit Image(QWidget* parent);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -110,8 +111,14 @@ class WindowTest : public ::testing::Test {
     static void showActive(QWidget& window) {
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(waitActive(window));
         QTest::mouseMove(window.windowHandle(), QPoint(-1000, -1000));
+    }
+
+    // Waits until the window is the application's active window. (Qt's qWaitForWindowActive
+    // counts a dialog as active while the owner it is transient for still is.)
+    static bool waitActive(const QWidget& window) {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
     }
 
     // Mouse input at a point of a control, delivered to its window as the platform does
