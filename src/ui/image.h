@@ -26,6 +26,10 @@ class Image : public BitmapControl {
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool look3D_ = false;
 };
 
 }  // namespace vh::ui
