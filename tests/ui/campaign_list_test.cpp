@@ -425,7 +425,7 @@ TEST_F(CampaignListTest, Tour) {
     click(*w.picNew);
     FrmNewCamp* dialog = forms.ifLoaded<FrmNewCamp>();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(waitActive(*dialog));
     moveTo(*dialog->Picture1, {5, 5});
     type(QStringLiteral("tide"));
     QPixmap shot = w.grab();
