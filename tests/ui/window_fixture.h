@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -115,10 +115,13 @@ class WindowTest : public ::testing::Test {
         QTest::mouseMove(window.windowHandle(), QPoint(-1000, -1000));
     }
 
-    // Waits until the window is the application's active window. (Qt's qWaitForWindowActive
-    // counts a dialog as active while the owner it is transient for still is.)
+    // Waits until the window itself has the focus. (Qt's qWaitForWindowActive counts a dialog
+    // as active while the owner it is transient for still has it.)
     static bool waitActive(const QWidget& window) {
-        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+        return QTest::qWaitFor([&] {
+            return window.windowHandle() != nullptr &&
+                   QGuiApplication::focusWindow() == window.windowHandle();
+        });
     }
 
     // Mouse input at a point of a control, delivered to its window as the platform does
