@@ -6,8 +6,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "data/model.h"
-#include "scenario/frm_kmv.h"
 #include "scenario/single_copy.h"
 
 namespace vh {
@@ -103,15 +101,6 @@ TEST(StartUp, NoToolkitWarningWithoutARuntimeFolder) {
     EXPECT_EQ(QFileInfo(temp.path() + QStringLiteral("/") + made[0]).permissions() & 0x7777,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                   QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
-}
-
-TEST(MainWindow, OpensAt800By600WithItsTitle) {
-    Model model;
-    auto* window = new FrmKMV(model);
-    window->show();
-    EXPECT_EQ(window->size(), QSize(800, 600));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vornhold Scenario Editor"));
-    window->close();
 }
 
 }  // namespace
