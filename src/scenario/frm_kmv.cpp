@@ -170,11 +170,9 @@ void FrmKMV::Form_Load() {
     ui::setEnabled(*txtFullDesc, false);
     ui::setEnabled(*txtLoadingText, false);
 
-    // The catalogue and the gun lists come before the entity screen, whose load fills its lists
-    // from them.
-    readDataFiles();
     FrmEntities& entities = forms().get<FrmEntities>();
     entities.sCreateCharRows();
+    readDataFiles();
 
     // The map list; writing the first map into the label builds its list and picture.
     const MapListRead maps = sGetMaps(m);
@@ -327,7 +325,7 @@ void FrmKMV::lblScenName_Click(int Index) {
     ScenarioRead read;
     m.gPreviewRead = true;
     try {
-        read = sReadScenarioFile(m.gSelScenPath, ReadMode::Preview);
+        read = sReadScenarioFile(m, m.gSelScenPath, ReadMode::Preview);
     } catch (const FileNotFound&) {
         m.gPreviewRead = false;
         messages().ok(std::string(gStrScenarioGone) + m.gameRelative(m.gSelScenPath));
@@ -363,7 +361,8 @@ void FrmKMV::picEdit_Click() {
     // Everything is read before anything changes: a file that cannot be opened for editing
     // leaves the preview as it was.
     ScenarioRead read;
-    const bool fileRead = guard([&] { read = sReadScenarioFile(m.gSelScenPath, ReadMode::Full); });
+    const bool fileRead =
+        guard([&] { read = sReadScenarioFile(m, m.gSelScenPath, ReadMode::Full); });
     std::optional<Table<CellGroup>> groups;
     if (fileRead) {
         groups = readMapCellGroups();
