@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "data/errors.h"
 #include "data/text.h"
@@ -37,6 +38,27 @@ SplitPath split(std::string_view path) {
     return out;
 }
 
+// The name of a listed entry as the disk spells it (UTF-8), a view into the entry's path.
+std::string_view diskName(const fs::directory_entry& entry) {
+    const std::string_view path = entry.path().native();
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool isAscii(std::string_view name) {
+    unsigned char any = 0;
+    for (const char c : name) {
+        any |= static_cast<unsigned char>(c);
+    }
+    return any < 0x80;
+}
+
+// The Windows-1252 name of a listed entry; nothing when Windows-1252 cannot hold it. An ASCII
+// name, by far the most common, is the same bytes in both.
+std::optional<std::string> listedName(std::string_view utf8) {
+    return isAscii(utf8) ? std::optional<std::string>(std::in_place, utf8) : text::fromUtf8(utf8);
+}
+
 bool entryExists(const fs::path& p) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(p, ec));
@@ -53,7 +75,11 @@ std::optional<fs::path> matchComponent(const fs::path& folder, std::string_view 
     std::optional<fs::path> bestPath;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto name = text::fromUtf8(it->path().filename().string());
+        const std::string_view utf8 = diskName(*it);
+        if (isAscii(utf8) && !text::equalFolded(utf8, component)) {
+            continue;  // the most common case, decided without a copy of the name
+        }
+        const auto name = listedName(utf8);
         if (!name || !text::equalFolded(*name, component)) {
             continue;
         }
@@ -216,25 +242,38 @@ std::vector<std::string> list(std::string_view folder, std::string_view pattern,
     if (!dir || !isFolder(*dir)) {
         throw FileNotFound(std::string(folder));
     }
-    std::vector<std::string> names;
+    // Each name with its folded form, so that the sort folds every name once.
+    std::vector<std::pair<std::string, std::string>> found;
     std::error_code ec;
     for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const bool wanted =
-            isFile(it->path()) || (entries == Entries::FilesAndFolders && isFolder(it->path()));
+        // The type the listing gives: no further look at the disk but for a symbolic link.
+        std::error_code typeEc;
+        const bool wanted = it->is_regular_file(typeEc) ||
+                            (entries == Entries::FilesAndFolders && it->is_directory(typeEc));
         if (!wanted) {
             continue;
         }
-        auto name = text::fromUtf8(it->path().filename().string());
+        const std::string_view utf8 = diskName(*it);
+        if (isAscii(utf8) && !matchesPattern(pattern, utf8)) {
+            continue;
+        }
+        auto name = listedName(utf8);
         if (name && matchesPattern(pattern, *name)) {
-            names.push_back(std::move(*name));
+            std::string folded = text::upper(*name);
+            found.emplace_back(std::move(folded), std::move(*name));
         }
     }
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return listOrderLess(a, b); });
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> names;
+    names.reserve(found.size());
+    for (auto& [folded, name] : found) {
+        names.push_back(std::move(name));
+    }
     return names;
 }
 
 bool listOrderLess(std::string_view a, std::string_view b) {
+    // The order of the pairs (folded name, name): list() sorts on them.
     return text::lessFolded(a, b) || (text::equalFolded(a, b) && a < b);
 }
 
