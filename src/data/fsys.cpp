@@ -1,5 +1,6 @@
 #include "data/fsys.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,11 +39,53 @@ SplitPath split(std::string_view path) {
     return out;
 }
 
-// The name of a listed entry as the disk spells it (UTF-8), a view into the entry's path.
-std::string_view diskName(const fs::directory_entry& entry) {
-    const std::string_view path = entry.path().native();
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+// One entry of a folder being listed: its name as the disk spells it (UTF-8) and its type as
+// the listing gives it. Only an entry whose type the listing leaves open (a link, or a file
+// system that gives no types) costs a further look at the disk.
+class ListedEntry {
+  public:
+    ListedEntry(int folderFd, const dirent& entry)
+        : folderFd_(folderFd), name_(entry.d_name), type_(entry.d_type) {}
+
+    std::string_view name() const { return name_; }
+    bool isFile() const { return type() == DT_REG; }
+    bool isFolder() const { return type() == DT_DIR; }
+
+  private:
+    unsigned char type() const {
+        if (!resolved_ && (type_ == DT_LNK || type_ == DT_UNKNOWN)) {
+            struct stat info {};
+            type_ = ::fstatat(folderFd_, name_.data(), &info, 0) != 0 ? DT_UNKNOWN
+                    : S_ISREG(info.st_mode)                           ? DT_REG
+                    : S_ISDIR(info.st_mode)                           ? DT_DIR
+                                                                      : DT_UNKNOWN;
+            resolved_ = true;
+        }
+        return type_;
+    }
+
+    int folderFd_;
+    std::string_view name_;
+    mutable unsigned char type_;
+    mutable bool resolved_ = false;
+};
+
+// Calls onEntry(ListedEntry) for every entry of the folder but "." and "..". False when the
+// folder cannot be opened.
+template <class OnEntry>
+bool forEachEntry(const fs::path& folder, OnEntry&& onEntry) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return false;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..") {
+            onEntry(ListedEntry(::dirfd(dir), *entry));
+        }
+    }
+    ::closedir(dir);
+    return true;
 }
 
 bool isAscii(std::string_view name) {
@@ -72,23 +115,19 @@ std::optional<fs::path> matchComponent(const fs::path& folder, std::string_view 
         return exact;
     }
     std::optional<std::string> best;
-    std::optional<fs::path> bestPath;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string_view utf8 = diskName(*it);
+    std::string bestOnDisk;
+    forEachEntry(folder, [&](const ListedEntry& entry) {
+        const std::string_view utf8 = entry.name();
         if (isAscii(utf8) && !text::equalFolded(utf8, component)) {
-            continue;  // the most common case, decided without a copy of the name
+            return;  // the most common case, decided without a copy of the name
         }
         const auto name = listedName(utf8);
-        if (!name || !text::equalFolded(*name, component)) {
-            continue;
-        }
-        if (!best || listOrderLess(*name, *best)) {
+        if (name && text::equalFolded(*name, component) && (!best || listOrderLess(*name, *best))) {
             best = name;
-            bestPath = it->path();
+            bestOnDisk = utf8;
         }
-    }
-    return bestPath;
+    });
+    return best ? std::optional<fs::path>(folder / bestOnDisk) : std::nullopt;
 }
 
 std::optional<fs::path> resolveParts(const SplitPath& parts, std::size_t count) {
@@ -244,25 +283,20 @@ std::vector<std::string> list(std::string_view folder, std::string_view pattern,
     }
     // Each name with its folded form, so that the sort folds every name once.
     std::vector<std::pair<std::string, std::string>> found;
-    std::error_code ec;
-    for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
-        // The type the listing gives: no further look at the disk but for a symbolic link.
-        std::error_code typeEc;
-        const bool wanted = it->is_regular_file(typeEc) ||
-                            (entries == Entries::FilesAndFolders && it->is_directory(typeEc));
-        if (!wanted) {
-            continue;
-        }
-        const std::string_view utf8 = diskName(*it);
+    forEachEntry(*dir, [&](const ListedEntry& entry) {
+        const std::string_view utf8 = entry.name();
         if (isAscii(utf8) && !matchesPattern(pattern, utf8)) {
-            continue;
+            return;
+        }
+        if (!entry.isFile() && (entries == Entries::Files || !entry.isFolder())) {
+            return;
         }
         auto name = listedName(utf8);
         if (name && matchesPattern(pattern, *name)) {
             std::string folded = text::upper(*name);
             found.emplace_back(std::move(folded), std::move(*name));
         }
-    }
+    });
     std::sort(found.begin(), found.end());
     std::vector<std::string> names;
     names.reserve(found.size());
