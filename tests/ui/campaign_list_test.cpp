@@ -260,6 +260,55 @@ TEST_F(CampaignListTest, AMissingCampaignFolderGivesAnEmptyList) {
     expectBrowseState(w);
 }
 
+// --- The start lists
+
+std::vector<std::string> itemsOf(const ui::Combo& list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list.listCount(); ++i) {
+        items.push_back(list.itemText(i));
+    }
+    return items;
+}
+
+const std::vector<std::string> kBankScenarios = {
+    "ALARM",   "ARMORED CAR", "BACKDOOR", "DOUBLE CROSS", "GETAWAY", "LOBBY",
+    "MANAGER", "NIGHT SHIFT", "ROOFTOP",  "SAFE DEPOSIT", "TELLERS", "VAULT"};
+
+TEST_F(CampaignListTest, TheStartListsOfferTheMapsThatHaveScenariosAndTheirScenariosSorted) {
+    FrmCmpgn& w = openList();
+    EXPECT_EQ(itemsOf(*w.cmbMapList), (std::vector<std::string>{"Bank", "Harbor", "Warehouse"}))
+        << "Embassy has no scenario";
+    EXPECT_EQ(w.cmbMapList->text(), "Bank");
+    EXPECT_EQ(itemsOf(*w.cmbScenList), kBankScenarios);
+    EXPECT_EQ(w.cmbScenList->text(), "ALARM");
+
+    // Edit opens the campaign on its start map and scenario; the user may choose another map.
+    game.write(std::string(kCampaigns) + "HARBOR RUN.txt",
+               "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"\",\"Harbor\",\"DOCKSIDE\",1\r\n");
+    click(*w.picQuit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmCmpgn& again = openList();
+    editCampaign(again, "HARBOR RUN");
+    EXPECT_EQ(again.cmbMapList->text(), "Harbor");
+    EXPECT_EQ(itemsOf(*again.cmbScenList), (std::vector<std::string>{"DOCKSIDE"}));
+    EXPECT_EQ(again.cmbScenList->text(), "DOCKSIDE");
+    again.cmbMapList->showIndex(2);
+    emit again.cmbMapList->activated(2);  // the user's choice
+    EXPECT_EQ(itemsOf(*again.cmbScenList), (std::vector<std::string>{"STOCKROOM"}));
+    EXPECT_EQ(again.cmbScenList->text(), "STOCKROOM");
+}
+
+TEST_F(CampaignListTest, AScenarioIsListedOnceUnderEachMapItNamesExactly) {
+    std::filesystem::remove_all(game.path() / "Scenarios");
+    game.write("Scenarios/TWICE.kmv", "\tMapName\tHarbor\r\n\tMapName\tHarbor\r\n");
+    game.write("Scenarios/ZZ_TWICE.kmv", "\tMapName\tHarbor\r\n");  // also listed as TWICE
+    game.write("Scenarios/both.kmv", "\tMapName\tWarehouse\r\n\tMAPNAME\tHarbor\r\n");
+    game.write("Scenarios/lower.kmv", "\tMapName\tbank\r\n");  // not the map Bank
+    FrmCmpgn& w = openList();
+    EXPECT_EQ(itemsOf(*w.cmbMapList), (std::vector<std::string>{"Harbor", "Warehouse"}));
+    EXPECT_EQ(itemsOf(*w.cmbScenList), (std::vector<std::string>{"both", "TWICE", "TWICE"}));
+}
+
 // --- The user's paths
 
 TEST_F(CampaignListTest, NewNamesACampaignWhoseEmptyFileTheListThenEditsInCreateMode) {
