@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <numeric>
 
+#include <QDir>
+
+#include "demo_game_copy.h"
 #include "entity_screen_fixture.h"
 #include "ui/picture_button.h"
 
@@ -585,6 +588,29 @@ TEST_F(EntityScreenTest, SavesStartSetToggleIgnoresARowThatDoesNotExist) {
     w.picLock_Click(1);
     EXPECT_EQ(slot(1).Name, "Dex");
     EXPECT_TRUE(slot(1).StartGroups.empty());
+}
+
+}  // namespace
+}  // namespace vh::testing
+
+namespace vh::testing {
+namespace {
+
+// A picture of the screen for a person to look at: VAULT of the demo game read, its first
+// suspect in the panel, the cell column paged.
+TEST_F(EntityScreenTest, Tour) {
+    copyDemoGame(game);
+    FrmEntities& w = openScreen();
+    sLoadCellGroups(model, "Bank");
+    w.sRebuildCellRows();
+    applyScenarioRead(model, sReadScenarioFile(model.gScenariosDir + "VAULT.kmv", ReadMode::Full));
+    w.sShowRead();
+    click(w.picLock[2]);
+    click(*w.picCellDown);
+    click(*w.picCellDown);
+    moveTo(w.picCharSmall[3], {10, 10});
+    QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR));
+    EXPECT_TRUE(w.grab().save(QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/entity_screen.png")));
 }
 
 }  // namespace
