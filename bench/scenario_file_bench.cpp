@@ -388,7 +388,7 @@ EditFixture& editFixture() {
 void BM_EditApply(benchmark::State& state) {
     EditFixture& f = editFixture();
     for (auto _ : state) {
-        const vh::ScenarioRead read = vh::sReadScenarioFile(f.path, vh::ReadMode::Full);
+        const vh::ScenarioRead read = vh::sReadScenarioFile(f.model, f.path, vh::ReadMode::Full);
         benchmark::DoNotOptimize(vh::applyScenarioRead(f.model, read));
     }
 }
