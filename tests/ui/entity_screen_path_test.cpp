@@ -116,7 +116,7 @@ TEST_F(EntityPathTest, CreatePath) {
     click(*w.picNew);
     auto* dialog = forms.ifLoaded<FrmNewDlg>();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(waitActive(*dialog));
     type(*dialog, "HEIST");
     click(*dialog->picOK);
     ASSERT_EQ(w.mode(), FrmKMV::Mode::Create);
