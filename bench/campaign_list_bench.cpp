@@ -6,7 +6,7 @@
 
 #include <QApplication>
 #include <charconv>
-#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,9 +14,9 @@
 
 #include "campaign/campaign_files.h"
 #include "campaign/frm_cmpgn.h"
-#include "data/fsys.h"
 #include "data/map_list.h"
 #include "data/model.h"
+#include "floor.h"
 #include "ratio.h"
 #include "ui/label.h"
 #include "ui/picture_button.h"
@@ -33,19 +33,11 @@ struct PlainRecord {
     std::string texts[6];
 };
 
-std::vector<PlainRecord> plainRead(const std::string& path) {
-    const std::string bytes = vh::fsys::readFile(path);
+std::vector<PlainRecord> plainRead(const std::filesystem::path& path) {
+    const std::string bytes = vh::bench::plain::readPlain(path);
     std::vector<PlainRecord> records;
     records.reserve(bytes.size() / 64);
-    const char* at = bytes.data();
-    const char* const end = at + bytes.size();
-    while (at < end) {
-        const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-        const char* lf = found ? static_cast<const char*>(found) : end;
-        std::string_view line(at, static_cast<std::size_t>(lf - at));
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+    vh::bench::plain::forEachLine(bytes, [&records](std::string_view line) {
         PlainRecord& record = records.emplace_back();
         int numbers = 0;
         int texts = 0;
@@ -67,8 +59,8 @@ std::vector<PlainRecord> plainRead(const std::string& path) {
             }
             line.remove_prefix(std::min(cut + 1, line.size()));
         }
-        at = lf + 1;
-    }
+        return true;
+    });
     return records;
 }
 
@@ -135,7 +127,8 @@ void BM_CampaignListOpenFloor(benchmark::State& state) {
     if (loaded == nullptr) {
         return;
     }
-    const std::string path = vh::campaignTextPath(loaded->model, kCampaign);
+    const std::filesystem::path path =
+        vh::bench::plain::nativePath(vh::campaignTextPath(loaded->model, kCampaign));
     for (auto _ : state) {
         benchmark::DoNotOptimize(plainRead(path).size());
     }
