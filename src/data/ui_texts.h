@@ -59,4 +59,8 @@ inline constexpr std::string_view gStrCampFailure = "Campaign--Failure";
 inline constexpr std::string_view gStrSaveSession =
     "You have not saved your current session. Do you wish to save now?";
 
+// Messages of the editor's own checks.
+inline constexpr std::string_view gStrTooManyObjectives =
+    "This scenario has more than 49 objectives. Only the first 49 are used in the campaign.";
+
 }  // namespace vh
