@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <numeric>
+#include <unordered_set>
+#include <utility>
 
 #include "data/text.h"
 #include "data/tokens.h"
@@ -185,10 +187,6 @@ ScenarioNotListed::ScenarioNotListed(std::string_view listedName, const std::str
                 folder),
       listedName_(listedName) {}
 
-bool ScannedScenario::namesMap(std::string_view map) const {
-    return std::find(MapValues.begin(), MapValues.end(), map) != MapValues.end();
-}
-
 const ScannedScenario* findListedScenario(const std::vector<ScannedScenario>& scan,
                                           std::string_view listedName, std::string_view map) {
     if (listedName.empty() || holdsPathSeparator(listedName)) {
@@ -211,6 +209,67 @@ const ScannedScenario* findListedScenario(const std::vector<ScannedScenario>& sc
         return *onMap;
     }
     return exact.empty() ? nullptr : exact.front();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The route lists of the rows
+
+bool isEndChoice(std::string_view mapItem) {
+    return mapItem == gStrCampSuccess || mapItem == gStrCampFailure;
+}
+
+std::vector<std::string> routeMapItems(const Table<std::string>& mapNames,
+                                       const std::vector<ScannedScenario>& scan) {
+    std::unordered_set<std::string_view> named;
+    for (const ScannedScenario& file : scan) {
+        named.insert(file.MapValues.begin(), file.MapValues.end());
+    }
+    std::vector<std::string> items;
+    for (const std::string& map : mapNames) {
+        if (named.count(map) != 0) {
+            items.push_back(map);
+        }
+    }
+    items.emplace_back(gStrCampSuccess);
+    items.emplace_back(gStrCampFailure);
+    return items;
+}
+
+std::vector<std::string> routeScenarios(const std::vector<ScannedScenario>& scan,
+                                        std::string_view map) {
+    std::vector<std::string> names;
+    if (isEndChoice(map)) {
+        return names;
+    }
+    for (const ScannedScenario& file : scan) {
+        if (file.namesMap(map)) {
+            names.push_back(file.ListedName);
+        }
+    }
+    return names;
+}
+
+RouteChoice routeChoice(const std::vector<std::string>& mapItems,
+                        const std::vector<ScannedScenario>& scan, std::string_view nextMap,
+                        std::string_view nextScen) {
+    const auto lastEqual = [](const std::vector<std::string>& items,
+                              std::string_view text) -> std::optional<std::size_t> {
+        const auto at = std::find(items.rbegin(), items.rend(), text);
+        if (at == items.rend()) {
+            return std::nullopt;
+        }
+        return static_cast<std::size_t>(items.rend() - at) - 1;
+    };
+    RouteChoice choice;
+    choice.MapItem = lastEqual(mapItems, nextMap).value_or(0);
+    if (choice.MapItem < mapItems.size()) {
+        choice.Scenarios = routeScenarios(scan, mapItems[choice.MapItem]);
+    }
+    choice.ScenItem = lastEqual(choice.Scenarios, nextScen);
+    if (!choice.ScenItem && !choice.Scenarios.empty()) {
+        choice.ScenItem = 0;
+    }
+    return choice;
 }
 
 bool followRoute(CampaignRows& rows, int entry, std::string_view map, std::string_view scen) {
@@ -322,6 +381,55 @@ void sSaveEntries(CampaignRows& rows, int entry, const std::vector<ShownRow>& sh
             row.Condition = std::move(condition);
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A move, checked before anything changes
+
+EntryPlan planEntryMove(const Model& model, int entry, int prev, std::string map,
+                        std::string scen) {
+    checkEntryNumber(entry);
+    EntryPlan plan;
+    plan.Entry = entry;
+    plan.Prev = prev;
+    plan.Map = std::move(map);
+    plan.Scen = std::move(scen);
+    // The bytes of the files that may be the entry's, kept while the scan reads them.
+    std::vector<std::pair<std::string, std::string>> candidates;
+    plan.Scan = sScanScenarios(model.gScenariosDir,
+                               [&](const ScannedScenario& file, std::string_view bytes) {
+                                   if (text::equalFolded(file.ListedName, plan.Scen)) {
+                                       candidates.emplace_back(file.FileName, bytes);
+                                   }
+                               });
+    const ScannedScenario* file = findListedScenario(plan.Scan, plan.Scen, plan.Map);
+    if (file == nullptr) {
+        throw ScenarioNotListed(plan.Scen, model.gScenariosDir);
+    }
+    plan.FileName = file->FileName;
+    const auto bytes =
+        std::find_if(candidates.begin(), candidates.end(),
+                     [&plan](const auto& candidate) { return candidate.first == plan.FileName; });
+    plan.Objectives =
+        sReadEntryObjectives(bytes->second, model.gScenariosDir + plan.FileName, model.gCatalogue);
+    checkEntryNumbersLeft(model.gCampRows, entry, plan.Objectives.lastRow());
+    plan.MapItems = routeMapItems(model.gMapNames, plan.Scan);
+    return plan;
+}
+
+std::vector<ShownRow> enterEntry(Model& model, const EntryPlan& plan) {
+    checkEntryNumbersLeft(model.gCampRows, plan.Entry, plan.Objectives.lastRow());
+    CampaignEntry& entry = model.gCampEntry;
+    entry.gCurEntry = plan.Entry;
+    entry.gPrevEntry = plan.Prev;
+    entry.gCurMapName = plan.Map;
+    entry.gCurScenName = plan.Scen;
+    followRoute(model.gCampRows, plan.Entry, plan.Map, plan.Scen);
+    applyEntryBuild(model, plan.Objectives);
+    const std::string& firstMap = plan.MapItems.front();
+    const std::vector<std::string> firstScens = routeScenarios(plan.Scan, firstMap);
+    return sLoadCampData(model, plan.Objectives.lastRow(), firstMap,
+                         firstScens.empty() ? std::string_view() : firstScens.front());
 }
 
 bool swapPriority(CampaignEntry& entry, int lastRow, int index, int chosen) {

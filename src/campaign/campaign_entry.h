@@ -17,6 +17,7 @@
 #include "campaign/campaign_tables.h"
 #include "data/errors.h"
 #include "data/model.h"
+#include "data/scenario_scan.h"
 #include "data/table.h"
 
 namespace vh {
@@ -89,21 +90,42 @@ class ScenarioNotListed : public CoreError {
     std::string listedName_;
 };
 
-// One file of a scan of the Scenarios folder.
-struct ScannedScenario {
-    std::string FileName;                // its real name, extension included
-    std::string ListedName;              // the name the lists show (sListedScenName)
-    std::vector<std::string> MapValues;  // the map value of each of its key lines, in file order
-
-    bool namesMap(std::string_view map) const;
-};
-
 // The file that an entry playing scenario listedName on map plays: among the files whose listed
 // name equals the name with letter case ignored, those spelled exactly as it come first, then the
 // others, each group in listing order; of them the first that names the map, else the first. A
 // name that holds a path separator, or that no file is listed under, finds nothing.
 const ScannedScenario* findListedScenario(const std::vector<ScannedScenario>& scan,
                                           std::string_view listedName, std::string_view map);
+
+// ---------------------------------------------------------------------------------------------
+// The route lists of the rows
+
+// The two items of a map list that end the campaign instead of leading to an entry.
+bool isEndChoice(std::string_view mapItem);
+
+// The items of every row's map list: each map of the map list, in its order, that some scanned
+// file names (a map listed twice comes twice), then gStrCampSuccess and gStrCampFailure.
+std::vector<std::string> routeMapItems(const Table<std::string>& mapNames,
+                                       const std::vector<ScannedScenario>& scan);
+
+// The items of a row's scenario list for the map it shows: the listed name of each scanned file
+// that names the map, each file once, in scan order; none for an end choice.
+std::vector<std::string> routeScenarios(const std::vector<ScannedScenario>& scan,
+                                        std::string_view map);
+
+// What a row's two route lists select for a stored route: the last map item equal to nextMap,
+// else the first item; then, in the scenario list of that map, the last item equal to nextScen,
+// else the first item, else no selection. So a route whose map or scenario is no longer listed
+// shows the first listed ones.
+struct RouteChoice {
+    std::size_t MapItem = 0;
+    std::vector<std::string> Scenarios;  // the scenario list of the selected map
+    std::optional<std::size_t> ScenItem;
+    friend bool operator==(const RouteChoice&, const RouteChoice&) = default;
+};
+RouteChoice routeChoice(const std::vector<std::string>& mapItems,
+                        const std::vector<ScannedScenario>& scan, std::string_view nextMap,
+                        std::string_view nextScen);
 
 // A move to an entry whose row 1 is in use with another Map or Scen than the route it was reached
 // by: every row of the entry in use takes the route's Map and Scen. True when rows changed.
@@ -146,6 +168,32 @@ std::vector<ShownRow> sLoadCampData(Model& model, int lastRow, std::string_view 
 // use (the scenario lost objective lines since an earlier visit), rows R + 1 to 100 are cleared to
 // never used; their Condition stays.
 void sSaveEntries(CampaignRows& rows, int entry, const std::vector<ShownRow>& shown);
+
+// ---------------------------------------------------------------------------------------------
+// A move, checked before anything changes
+
+// Everything a move to an entry needs, gathered before anything changes.
+struct EntryPlan {
+    int Entry = 0;
+    int Prev = 0;
+    std::string Map;  // the entry's map and scenario: the route it is reached by
+    std::string Scen;
+    std::vector<ScannedScenario> Scan;  // the one scan of the Scenarios folder of this build
+    std::string FileName;               // the entry's scenario file in it
+    EntryObjectives Objectives;         // read from that file
+    std::vector<std::string> MapItems;  // every row's map list (routeMapItems)
+};
+
+// The check before a move to entry `entry`, reached from `prev` by the route (map, scen): the
+// entry number, the scenario file found through one scan of gScenariosDir, its Objectives section
+// (each file read once), and enough entry numbers for the rows the entry has not used yet. Throws
+// BoundExceeded, ScenarioNotListed or FormatError; changes nothing.
+EntryPlan planEntryMove(const Model& model, int entry, int prev, std::string map, std::string scen);
+
+// Shows the planned entry in the model: the working state, the route's rewrite of the entry
+// (followRoute), the build (applyEntryBuild) and the rows' data (sLoadCampData, the first values
+// taking the first map item and its first scenario). Gives what each row shows.
+std::vector<ShownRow> enterEntry(Model& model, const EntryPlan& plan);
 
 // cmbPriority_Click's swap in gRowPrioTab: row `index` was given priority `chosen`; the other row
 // of 1 to lastRow that held it takes row index's former priority. False when no other row held it

@@ -11,6 +11,7 @@
 #include "data/model.h"
 #include "data/ui_texts.h"
 #include "support/file_lines.h"
+#include "support/game_folder_test.h"
 
 namespace vh {
 namespace {
@@ -491,6 +492,135 @@ TEST(SaveEntriesTest, StoresWhatTheRowsShowAndClearsRowsPastTheLast) {
     expected.row(9, 2).NextScen = "ONE";
     expected.row(9, 4).Priority = 4;
     EXPECT_EQ(rows, expected);
+}
+
+TEST(RouteListsTest, MapsNamedBySomeFileThenTheEndsAndEachMapsScenariosOnce) {
+    Table<std::string> maps;
+    for (const char* map : {"Dock", "Harbor", "Harbor", "Roof", "Yard"}) {
+        maps.add(map);
+    }
+    const std::vector<ScannedScenario> scan = {
+        {"A.kmv", "A", {"Roof"}},
+        {"X_B.kmv", "B", {"Harbor", "Harbor"}},  // two key lines naming one map
+        {"C.kmv", "C", {"harbor", "Roof"}},
+        {"D.kmv", "D", {"Nowhere"}},
+        {"E.kmv", "E", {}},
+    };
+    EXPECT_EQ(routeMapItems(maps, scan),
+              (std::vector<std::string>{"Harbor", "Harbor", "Roof", "Campaign--Success",
+                                        "Campaign--Failure"}));
+    EXPECT_EQ(routeMapItems(maps, {}),
+              (std::vector<std::string>{"Campaign--Success", "Campaign--Failure"}));
+    EXPECT_EQ(routeScenarios(scan, "Roof"), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(routeScenarios(scan, "Harbor"), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(routeScenarios(scan, "Dock"), std::vector<std::string>{});
+    EXPECT_EQ(routeScenarios(scan, "Campaign--Success"), std::vector<std::string>{});
+    EXPECT_TRUE(isEndChoice("Campaign--Failure"));
+    EXPECT_FALSE(isEndChoice("campaign--failure"));
+
+    const std::vector<std::string> items = routeMapItems(maps, scan);
+    struct Case {
+        const char* nextMap;
+        const char* nextScen;
+        RouteChoice choice;
+    };
+    const std::vector<Case> cases = {
+        {"Roof", "C", {2, {"A", "C"}, 1}},
+        {"Harbor", "B", {1, {"B"}, 0}},  // the later of two equal items
+        {"Campaign--Failure", "", {4, {}, std::nullopt}},
+        {"Roof", "GONE", {2, {"A", "C"}, 0}},  // a scenario no longer listed: the first
+        {"Dock", "A", {0, {"B"}, 0}},          // a map no longer listed: the first, its first
+        {"", "", {0, {"B"}, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(routeChoice(items, scan, c.nextMap, c.nextScen), c.choice)
+            << c.nextMap << " " << c.nextScen;
+    }
+}
+
+// A game folder with scenarios, a catalogue and a map list in the model.
+class EntryMoveTest : public testing::GameFolderTest {
+  protected:
+    EntryMoveTest() {
+        for (const char* map : {"MAPA", "MAPB"}) {
+            model.gMapNames.add(map);
+        }
+        model.gCatalogue.add({"K07", "BGa_07", "BG", "Viktor Kessel"});
+        scenario("ONE.kmv", "MAPA", {});
+        scenario("OLD_TWO.kmv", "MAPB", {"\tHostage\tRescue\t2"});
+        scenario("TWO.kmv", "MAPA", {"\tK07\tArrest\t1", "\tSuspect\tNeutralize\t3"});
+    }
+    void scenario(const std::string& file, const std::string& map,
+                  std::initializer_list<std::string_view> objectives) {
+        std::vector<std::string> lines = {"Mission_Info", "{", "\tMapName\t" + map, "}",
+                                          "Objectives",   "{"};
+        lines.insert(lines.end(), objectives.begin(), objectives.end());
+        lines.emplace_back("}");
+        game.write("SCENARIOS/" + file, fileOf(lines));
+    }
+};
+
+TEST_F(EntryMoveTest, ThePlanFindsReadsAndListsWithoutChangingAnything) {
+    const EntryPlan two = planEntryMove(model, 4242, 1, "MAPB", "TWO");
+    EXPECT_EQ(two.FileName, "OLD_TWO.kmv");  // listed as TWO and on the route's map
+    EXPECT_EQ(two.Objectives.Lines, (std::vector<EntryObjective>{obj("Hostage", "Rescue", 2)}));
+    EXPECT_EQ(two.Scan.size(), 3U);
+    EXPECT_EQ(two.MapItems,
+              (std::vector<std::string>{"MAPA", "MAPB", "Campaign--Success", "Campaign--Failure"}));
+
+    const EntryPlan onA = planEntryMove(model, 4242, 1, "MAPA", "two");
+    EXPECT_EQ(onA.FileName, "TWO.kmv");
+    EXPECT_EQ(onA.Objectives.Lines[0], obj("K07", "Arrest", 1, "Viktor Kessel"));
+    EXPECT_EQ(onA.Scen, "two");  // the tables keep the name as the route holds it
+    EXPECT_TRUE(model.gCampRows.empty());
+}
+
+TEST_F(EntryMoveTest, AFailedCheckNamesItsCause) {
+    game.write("SCENARIOS/BAD.kmv", fileOf({"Objectives", "{", "Hostage Rescue", "}"}));
+    game.write("ROOF.kmv", fileOf({"\tMapName\tMAPA"}));
+    const auto fails = [this](int entry, const char* scen) {
+        try {
+            planEntryMove(model, entry, 1, "MAPA", scen);
+        } catch (const CoreError& e) {
+            return std::string(typeid(e).name()) + " " + model.gameRelative(e.file()) + " " +
+                   std::to_string(e.line());
+        }
+        return std::string("no error");
+    };
+    const std::string bound = typeid(BoundExceeded).name();
+    const std::string notListed = typeid(ScenarioNotListed).name();
+    const std::string format = typeid(FormatError).name();
+    EXPECT_EQ(fails(0, "ONE"), bound + "  0");
+    EXPECT_EQ(fails(12000, "ONE"), bound + "  0");
+    EXPECT_EQ(fails(7, "GONE"), notListed + " Scenarios\\ 0");
+    EXPECT_EQ(fails(7, "..\\..\\ROOF"), notListed + " Scenarios\\ 0");
+    EXPECT_EQ(fails(7, ""), notListed + " Scenarios\\ 0");
+    EXPECT_EQ(fails(7, "BAD"), format + " Scenarios\\BAD.kmv 3");
+}
+
+TEST_F(EntryMoveTest, EnteringAnEntryReachedByAnotherRouteRewritesAndRebuildsIt) {
+    model.gEntryNumbers = EntryNumberSource([n = 600]() mutable { return n++; });
+    CampaignRows& rows = model.gCampRows;
+    for (int r = 1; r <= 2; ++r) {
+        rows.row(7, r) = {"MAPA", "ONE", "old", 1, r, true, 3 - r, "m", "Campaign--Success",
+                          "",     90};
+    }
+
+    const std::vector<ShownRow> shown =
+        enterEntry(model, planEntryMove(model, 7, 1, "MAPA", "TWO"));
+
+    const CampaignEntry& entry = model.gCampEntry;
+    EXPECT_EQ(entry.gCurEntry, 7);
+    EXPECT_EQ(entry.gPrevEntry, 1);
+    EXPECT_EQ(entry.gCurScenName, "TWO");
+    EXPECT_EQ(rows.get(7, 1), (CampaignRow{"MAPA", "TWO", "[SCENARIO SUCCESSFUL]", 1, 1, true, 2,
+                                           "m", "Campaign--Success", "", 90}));
+    EXPECT_EQ(rows.get(7, 6), (CampaignRow{"MAPA", "TWO", "[Neutralize 3 Suspect FAILED]", 1, 6,
+                                           false, 6, "", "MAPA", "ONE", 603}));
+    EXPECT_EQ(shown.size(), 6U);
+    EXPECT_EQ(shown[0], (ShownRow{2, "m", "Campaign--Success", ""}));
+    EXPECT_EQ(shown[1].Priority, 1);
+    EXPECT_EQ(shown[5], (ShownRow{6, "", "MAPA", "ONE"}));
 }
 
 }  // namespace
