@@ -246,7 +246,14 @@ void FrmCmpgn::sLoadCampaigns() {
 }
 
 void FrmCmpgn::sGetMaps() {
-    // The scenario scan fills this.
+    Model& m = model();
+    m.gScenariosDir = m.gProgramDir + "\\Scenarios\\";
+    scan_ = sScanScenarios(m.gScenariosDir);
+    for (const std::string& map : m.gMapNames) {
+        if (!scenariosOfMap(scan_, map).empty()) {
+            cmbMapList->addItemSorted(map);
+        }
+    }
     if (cmbMapList->listCount() > 0) {
         cmbMapList->setListIndex(0);
     }
@@ -258,6 +265,9 @@ void FrmCmpgn::cmbMapList_Click() {
 }
 
 void FrmCmpgn::sGetScenarios() {
+    for (const ScannedScenario* file : scenariosOfMap(scan_, cmbMapList->text())) {
+        cmbScenList->addItemSorted(file->ListedName);
+    }
     if (cmbScenList->listCount() > 0) {
         cmbScenList->showIndex(0);
     }

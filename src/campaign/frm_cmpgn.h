@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/scenario_scan.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -68,10 +69,11 @@ class FrmCmpgn : public ui::Form {
     // The campaign rows afresh, one per file of the campaign folder; Edit, Delete, Cancel and
     // Save disabled.
     void sLoadCampaigns();
-    // The start map list: every map of the map list that some scenario file names; its first
-    // item selected (which rebuilds the scenario list).
+    // The start map list: one scan of the Scenarios folder, then every map of the map list that
+    // some scenario file names; its first item selected (which rebuilds the scenario list).
     void sGetMaps();
-    // The start scenario list: the scenarios of the selected map; its first item selected.
+    // The start scenario list: the scenarios of the selected map, from the load's scan, each file
+    // once; its first item selected.
     void sGetScenarios();
     void cmbMapList_Click();
     void lblCampName_Click(int Index);
@@ -108,6 +110,10 @@ class FrmCmpgn : public ui::Form {
     bool saveCampaign();
     // Next: the entry screen's opening of entry 1; false when it did not open.
     bool openEntryScreen();
+
+    // The Scenarios folder as this load of the list found it: every choice of a map lists from
+    // it. The main window, the one writer of scenarios, is closed while the list is open.
+    std::vector<ScannedScenario> scan_;
 };
 
 }  // namespace vh

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QKeyEvent>
+#include <QPainter>
 #include <functional>
 #include <string>
 #include <vector>
@@ -260,6 +262,55 @@ TEST_F(CampaignListTest, AMissingCampaignFolderGivesAnEmptyList) {
     expectBrowseState(w);
 }
 
+// --- The start lists
+
+std::vector<std::string> itemsOf(const ui::Combo& list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list.listCount(); ++i) {
+        items.push_back(list.itemText(i));
+    }
+    return items;
+}
+
+const std::vector<std::string> kBankScenarios = {
+    "ALARM",   "ARMORED CAR", "BACKDOOR", "DOUBLE CROSS", "GETAWAY", "LOBBY",
+    "MANAGER", "NIGHT SHIFT", "ROOFTOP",  "SAFE DEPOSIT", "TELLERS", "VAULT"};
+
+TEST_F(CampaignListTest, TheStartListsOfferTheMapsThatHaveScenariosAndTheirScenariosSorted) {
+    FrmCmpgn& w = openList();
+    EXPECT_EQ(itemsOf(*w.cmbMapList), (std::vector<std::string>{"Bank", "Harbor", "Warehouse"}))
+        << "Embassy has no scenario";
+    EXPECT_EQ(w.cmbMapList->text(), "Bank");
+    EXPECT_EQ(itemsOf(*w.cmbScenList), kBankScenarios);
+    EXPECT_EQ(w.cmbScenList->text(), "ALARM");
+
+    // Edit opens the campaign on its start map and scenario; the user may choose another map.
+    game.write(std::string(kCampaigns) + "HARBOR RUN.txt",
+               "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"\",\"Harbor\",\"DOCKSIDE\",1\r\n");
+    click(*w.picQuit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmCmpgn& again = openList();
+    editCampaign(again, "HARBOR RUN");
+    EXPECT_EQ(again.cmbMapList->text(), "Harbor");
+    EXPECT_EQ(itemsOf(*again.cmbScenList), (std::vector<std::string>{"DOCKSIDE"}));
+    EXPECT_EQ(again.cmbScenList->text(), "DOCKSIDE");
+    again.cmbMapList->showIndex(2);
+    emit again.cmbMapList->activated(2);  // the user's choice
+    EXPECT_EQ(itemsOf(*again.cmbScenList), (std::vector<std::string>{"STOCKROOM"}));
+    EXPECT_EQ(again.cmbScenList->text(), "STOCKROOM");
+}
+
+TEST_F(CampaignListTest, AScenarioIsListedOnceUnderEachMapItNamesExactly) {
+    std::filesystem::remove_all(game.path() / "Scenarios");
+    game.write("Scenarios/TWICE.kmv", "\tMapName\tHarbor\r\n\tMapName\tHarbor\r\n");
+    game.write("Scenarios/ZZ_TWICE.kmv", "\tMapName\tHarbor\r\n");  // also listed as TWICE
+    game.write("Scenarios/both.kmv", "\tMapName\tWarehouse\r\n\tMAPNAME\tHarbor\r\n");
+    game.write("Scenarios/lower.kmv", "\tMapName\tbank\r\n");  // not the map Bank
+    FrmCmpgn& w = openList();
+    EXPECT_EQ(itemsOf(*w.cmbMapList), (std::vector<std::string>{"Harbor", "Warehouse"}));
+    EXPECT_EQ(itemsOf(*w.cmbScenList), (std::vector<std::string>{"both", "TWICE", "TWICE"}));
+}
+
 // --- The user's paths
 
 TEST_F(CampaignListTest, NewNamesACampaignWhoseEmptyFileTheListThenEditsInCreateMode) {
@@ -352,6 +403,44 @@ TEST_F(CampaignListTest, QuitAsksNothingAfterCancel) {
     click(*w.picQuit);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(forms.ifLoaded<FrmCmpgn>(), nullptr);
+}
+
+// --- Tour: pictures of the list for a person to look at
+
+TEST_F(CampaignListTest, Tour) {
+    QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR));
+    const auto save = [](QWidget& window, const char* name) {
+        const QString path = QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/") +
+                             QString::fromLatin1(name) + QStringLiteral(".png");
+        EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+    };
+    for (int i = 1; i <= 9; ++i) {
+        game.write(std::string(kCampaigns) + "OPERATION " + std::to_string(i) + ".txt", "");
+    }
+    FrmCmpgn& w = openList();
+    clickRow(w, "NIGHTFALL");
+    moveTo(*w.picEdit);
+    save(w, "campaign_list_browse");
+
+    click(*w.picNew);
+    FrmNewCamp* dialog = forms.ifLoaded<FrmNewCamp>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    moveTo(*dialog->Picture1, {5, 5});
+    type(QStringLiteral("tide"));
+    QPixmap shot = w.grab();
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(dialog->geometry().topLeft() - w.geometry().topLeft(), dialog->grab());
+    }
+    EXPECT_TRUE(shot.save(QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/campaign_list_new.png")));
+    click(*dialog->picOK);
+    save(w, "campaign_list_create");
+    click(*w.picCancel);
+
+    editCampaign(w, "NIGHTFALL");
+    moveTo(*w.picSave);
+    save(w, "campaign_list_edit");
 }
 
 // --- What the list does where a plain reading would lose or damage something
