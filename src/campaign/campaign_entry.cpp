@@ -195,6 +195,9 @@ const ScannedScenario* findListedScenario(const std::vector<ScannedScenario>& sc
     std::vector<const ScannedScenario*> exact;
     std::vector<const ScannedScenario*> folded;
     for (const ScannedScenario& file : scan) {
+        if (file.EndsInComment) {
+            continue;  // listed on no screen
+        }
         if (file.ListedName == listedName) {
             exact.push_back(&file);
         } else if (text::equalFolded(file.ListedName, listedName)) {
@@ -222,7 +225,9 @@ std::vector<std::string> routeMapItems(const Table<std::string>& mapNames,
                                        const std::vector<ScannedScenario>& scan) {
     std::unordered_set<std::string_view> named;
     for (const ScannedScenario& file : scan) {
-        named.insert(file.MapValues.begin(), file.MapValues.end());
+        if (!file.EndsInComment) {
+            named.insert(file.MapValues.begin(), file.MapValues.end());
+        }
     }
     std::vector<std::string> items;
     for (const std::string& map : mapNames) {
@@ -241,10 +246,8 @@ std::vector<std::string> routeScenarios(const std::vector<ScannedScenario>& scan
     if (isEndChoice(map)) {
         return names;
     }
-    for (const ScannedScenario& file : scan) {
-        if (file.namesMap(map)) {
-            names.push_back(file.ListedName);
-        }
+    for (const ScannedScenario* file : scenariosOfMap(scan, map)) {
+        names.push_back(file->ListedName);
     }
     return names;
 }

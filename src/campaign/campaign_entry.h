@@ -90,6 +90,9 @@ class ScenarioNotListed : public CoreError {
     std::string listedName_;
 };
 
+// The lists below and the finding of a scenario take the files that the other screens list: a file
+// whose comment skip runs into its end (EndsInComment) is on none of them.
+
 // The file that an entry playing scenario listedName on map plays: among the files whose listed
 // name equals the name with letter case ignored, those spelled exactly as it come first, then the
 // others, each group in listing order; of them the first that names the map, else the first. A

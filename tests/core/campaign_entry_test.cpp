@@ -253,6 +253,7 @@ TEST(FindListedScenarioTest, FindsTheFileListedUnderTheNameOnTheEntrysMap) {
         {"DELTA.kmv", "DELTA", {"MAPA"}},            // 5
         {"Y_DELTA.kmv", "DELTA", {"MAPX", "MAPB"}},  // 6: the second key line names MAPB
         {"NOMAP.kmv", "NOMAP", {}},                  // 7
+        {"FOXTROT.kmv", "FOXTROT", {"MAPA"}, true},  // ends in a comment line: listed nowhere
     };
     struct Case {
         const char* name;
@@ -274,7 +275,8 @@ TEST(FindListedScenarioTest, FindsTheFileListedUnderTheNameOnTheEntrysMap) {
         {"DELTA", "MAPB", 6},  // any key line names the map
         {"DELTA", "mapb", 5},  // the map compared exactly
         {"NOMAP", "MAPA", 7},
-        {"ECHO", "MAPA", -1},          // deleted
+        {"ECHO", "MAPA", -1},  // deleted
+        {"FOXTROT", "MAPA", -1},
         {"..\\..\\ROOF", "MAPA", -1},  // never a path
         {"X/ALPHA", "MAPA", -1},
         {"", "MAPA", -1},  // a row not in use names no scenario
@@ -502,6 +504,7 @@ TEST(RouteListsTest, MapsNamedBySomeFileThenTheEndsAndEachMapsScenariosOnce) {
     const std::vector<ScannedScenario> scan = {
         {"A.kmv", "A", {"Roof"}},
         {"X_B.kmv", "B", {"Harbor", "Harbor"}},  // two key lines naming one map
+        {"F.kmv", "F", {"Dock", "Roof"}, true},  // ends in a comment line: listed nowhere
         {"C.kmv", "C", {"harbor", "Roof"}},
         {"D.kmv", "D", {"Nowhere"}},
         {"E.kmv", "E", {}},
