@@ -3,6 +3,7 @@
 
 #include <QDir>
 
+#include "main_window_fixture.h"
 #include "test_window.h"
 #include "ui/name_dialog.h"
 #include "ui/text_box.h"
@@ -17,15 +18,14 @@ class NameDialogForTour : public ui::NameDialog {
     void picOK_Click() override {}
 };
 
-class Tour : public TestWindowTest {
-  protected:
-    Tour() { QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR)); }
-    static void save(QWidget& window, const char* name) {
-        const QString path = QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/") +
-                             QString::fromLatin1(name) + QStringLiteral(".png");
-        EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
-    }
-};
+void save(QWidget& window, const char* name) {
+    QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR));
+    const QString path = QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/") + QString::fromLatin1(name) +
+                         QStringLiteral(".png");
+    EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+}
+
+class Tour : public TestWindowTest {};
 
 TEST_F(Tour, ScreenElements) {
     TestWindow& w = openWindow();
@@ -45,6 +45,34 @@ TEST_F(Tour, ScreenElements) {
     moveTo(*d.picOK);
     save(d, "name_dialog");
     d.picCancel_Click();
+}
+
+class MainWindowTour : public MainWindowTest {};
+
+TEST_F(MainWindowTour, BrowsePreviewEditAndCreate) {
+    FrmKMV& w = start();
+    moveTo(*w.picNew);
+    save(w, "main_window_browse");
+
+    click(w.lblScenName[3]);
+    moveTo(*w.picEdit);
+    save(w, "main_window_preview");
+
+    click(*w.picEdit);
+    moveTo(*w.picBackground, {10, 10});
+    save(w, "main_window_edit");
+    press(*w.picCancel);
+    release(*w.picCancel);
+
+    click(*w.picNew);
+    FrmNewDlg& dialog = *forms.ifLoaded<FrmNewDlg>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    type(dialog, "night run");
+    save(w, "main_window_under_the_dialog");
+    save(dialog, "new_scenario_dialog");
+    click(*dialog.picOK);
+    moveTo(*w.picBackground, {10, 10});
+    save(w, "main_window_create");
 }
 
 }  // namespace
