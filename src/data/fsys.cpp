@@ -116,29 +116,9 @@ int createTemporary(const fs::path& folder, const std::string& targetName, fs::p
     return -1;
 }
 
-}  // namespace
-
-std::optional<fs::path> resolve(std::string_view path) {
-    const SplitPath parts = split(path);
-    return resolveParts(parts, parts.components.size());
-}
-
-bool fileExists(std::string_view path) {
-    const auto p = resolve(path);
-    return p && isFile(*p);
-}
-
-bool folderExists(std::string_view path) {
-    const auto p = resolve(path);
-    return p && isFolder(*p);
-}
-
-std::string readFile(std::string_view path) {
-    const auto p = resolve(path);
-    if (!p || !isFile(*p)) {
-        throw FileNotFound(std::string(path));
-    }
-    const int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC);
+// The whole file at the resolved path; `path` names it in errors.
+std::string readNative(const fs::path& file, std::string_view path) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         throw FileNotFound(std::string(path));
     }
@@ -165,6 +145,66 @@ std::string readFile(std::string_view path) {
     }
     ::close(fd);
     return bytes;
+}
+
+}  // namespace
+
+std::optional<fs::path> resolve(std::string_view path) {
+    const SplitPath parts = split(path);
+    return resolveParts(parts, parts.components.size());
+}
+
+bool fileExists(std::string_view path) {
+    const auto p = resolve(path);
+    return p && isFile(*p);
+}
+
+bool folderExists(std::string_view path) {
+    const auto p = resolve(path);
+    return p && isFolder(*p);
+}
+
+std::string readFile(std::string_view path) {
+    const auto p = resolve(path);
+    if (!p || !isFile(*p)) {
+        throw FileNotFound(std::string(path));
+    }
+    return readNative(*p, path);
+}
+
+void readEachFile(std::string_view folder, std::string_view pattern,
+                  const std::function<void(std::string&& name, std::string&& bytes)>& take) {
+    const auto dir = resolve(folder);
+    if (!dir || !isFolder(*dir)) {
+        throw FileNotFound(std::string(folder));
+    }
+    std::vector<std::pair<std::string, fs::path>> files;
+    std::error_code ec;
+    for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) {
+            continue;
+        }
+        auto name = text::fromUtf8(it->path().filename().string());
+        if (name && matchesPattern(pattern, *name)) {
+            files.emplace_back(std::move(*name), it->path());
+        }
+    }
+    std::sort(files.begin(), files.end(),
+              [](const auto& a, const auto& b) { return listOrderLess(a.first, b.first); });
+    std::string path(folder);
+    const std::size_t folderLength = path.size();
+    for (auto& [name, native] : files) {
+        path.resize(folderLength);
+        path += name;
+        std::string bytes;
+        try {
+            bytes = readNative(native, path);
+        } catch (const CoreError&) {
+            continue;  // gone or unreadable since the listing: left out
+        }
+        take(std::move(name), std::move(bytes));
+    }
 }
 
 void replaceFile(std::string_view path, std::string_view bytes) {
