@@ -4,7 +4,7 @@
 // offscreen.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <charconv>
 #include <cstring>
 #include <memory>

@@ -1,5 +1,4 @@
-// What the benchmarks that drive windows share: the application, offscreen, and messages that
-// answer nothing.
+// What the window benchmarks share: the application, offscreen, and messages that nobody reads.
 #pragma once
 
 #include <QApplication>
