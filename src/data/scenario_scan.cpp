@@ -158,10 +158,18 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
 }
 
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir) {
+    return sScanScenarios(scenariosDir, {});
+}
+
+std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir,
+                                            const ScanVisitor& onFile) {
     std::vector<ScannedScenario> scan;
     try {
         fsys::readEachFile(scenariosDir, "*.kmv", [&](std::string&& name, std::string&& bytes) {
-            scan.push_back(sScanScenarioBytes(std::move(name), bytes));
+            ScannedScenario& file = scan.emplace_back(sScanScenarioBytes(std::move(name), bytes));
+            if (onFile) {
+                onFile(file, bytes);
+            }
         });
     } catch (const FileNotFound&) {
         return {};
