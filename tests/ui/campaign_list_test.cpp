@@ -17,6 +17,7 @@
 #include "data/ui_texts.h"
 #include "demo_game_copy.h"
 #include "entities/frm_entities.h"
+#include "list_input.h"
 #include "scenario/frm_kmv.h"
 #include "test_window.h"
 #include "ui/bitmap.h"
@@ -265,14 +266,6 @@ TEST_F(CampaignListTest, AMissingCampaignFolderGivesAnEmptyList) {
 }
 
 // --- The start lists
-
-std::vector<std::string> itemsOf(const ui::Combo& list) {
-    std::vector<std::string> items;
-    for (int i = 0; i < list.listCount(); ++i) {
-        items.push_back(list.itemText(i));
-    }
-    return items;
-}
 
 const std::vector<std::string> kBankScenarios = {
     "ALARM",   "ARMORED CAR", "BACKDOOR", "DOUBLE CROSS", "GETAWAY", "LOBBY",
