@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "campaign/frm_cmpgn.h"
 #include "campaign/frm_cmpgn1.h"
+#include "data/catalogue.h"
 #include "data/map_list.h"
 #include "data/ui_texts.h"
 #include "demo_game_copy.h"
@@ -29,7 +31,9 @@ class EntryScreenTest : public WindowTest {
   protected:
     EntryScreenTest() {
         copyDemoGame(game);
-        vh::sGetMaps(model);  // the map list, as the main window's start-up reads it
+        // The catalogue and the map list, as the main window's start-up reads them.
+        vh::sReadCharDat(model);
+        vh::sGetMaps(model);
     }
 
     FrmCmpgn& openList() {
@@ -184,6 +188,40 @@ TEST_F(EntryScreenTest, AStartScenarioThatCannotBeOpenedLeavesTheListAsItWas) {
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(ui::kActionFailed)}));
     EXPECT_TRUE(list.isEnabled());
     EXPECT_EQ(model.gCampEntry.gCurEntry, 0);
+}
+
+}  // namespace
+}  // namespace vh::testing
+
+namespace vh::testing {
+namespace {
+
+// Pictures of the entry screen for a person to look at: entry 1 of NIGHTFALL at the top and
+// paged down, and its entry 3137, whose rows end the campaign or are locked.
+TEST_F(EntryScreenTest, Tour) {
+    QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR));
+    const auto save = [](QWidget& window, const char* name) {
+        const QString path = QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/") +
+                             QString::fromLatin1(name) + QStringLiteral(".png");
+        EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+    };
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    save(*screen, "entry_screen_top");
+    click(*screen->picObjLstDown);
+    click(*screen->picObjLstDown);
+    click(*screen->picObjLstDown);
+    click(*screen->picObjLstDown);
+    click(*screen->picObjLstDown);
+    save(*screen, "entry_screen_paged_down");
+    click(*screen->picObjLstUp);
+    click(*screen->picObjLstUp);
+    click(*screen->picObjLstUp);
+    click(*screen->picObjLstUp);
+    click(*screen->picObjLstUp);
+    click(*screen->picNext[1]);
+    save(*screen, "entry_screen_ends_and_locks");
 }
 
 }  // namespace
