@@ -181,6 +181,44 @@ TEST_F(EntryScreenTest, AMoveWhoseScenarioWasDeletedAfterItsRouteWasChosenChange
     EXPECT_EQ(w.frmObjective.ubound(), 10);
 }
 
+TEST_F(EntryScreenTest, AnEntryNumberOutsideTheEntriesIsRefused) {
+    std::string text = campaignFile(kCampaigns, "NIGHTFALL.txt");
+    const std::size_t at = text.find("\"DOCKSIDE\",3137\r\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 15, "\"DOCKSIDE\",12000");
+    game.write(std::string(kCampaigns) + "NIGHTFALL.txt", text);
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    const CampaignRows before = model.gCampRows;
+    click(*screen->picNext[1]);
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(ui::kActionFailed)}));
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 1);
+    EXPECT_EQ(model.gCampRows, before);
+}
+
+TEST_F(EntryScreenTest, AScenarioIsFoundByItsListedNameAndAStoredPathFindsNothing) {
+    std::filesystem::rename(game.path() / "Scenarios" / "DOCKSIDE.kmv",
+                            game.path() / "Scenarios" / "OLD_DOCKSIDE.kmv");
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    click(*screen->picNext[1]);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 3137);
+    EXPECT_EQ(screen->lblScenarioName->caption(), "DOCKSIDE");
+    EXPECT_EQ(screen->frmObjective.ubound(), 6);
+
+    // A name that is a path, stored for the entry that back returns to.
+    model.gCampRows.row(1, 1).Scen = "..\\..\\ROOF";
+    game.write("ROOF.kmv", "\tMapName\tBank\r\n");
+    const CampaignRows before = model.gCampRows;
+    click(*screen->picLastCampNum);
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(ui::kActionFailed)}));
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 3137);
+    EXPECT_EQ(model.gCampRows, before);
+}
+
 TEST_F(EntryScreenTest, AStartScenarioThatCannotBeOpenedLeavesTheListAsItWas) {
     game.write("Scenarios/VAULT.kmv", "\tMapName\tBank\r\nObjectives\r\n{\r\nHostage Rescue\r\n");
     FrmCmpgn& list = openList();
