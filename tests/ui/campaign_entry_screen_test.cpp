@@ -219,6 +219,40 @@ TEST_F(EntryScreenTest, AScenarioIsFoundByItsListedNameAndAStoredPathFindsNothin
     EXPECT_EQ(model.gCampRows, before);
 }
 
+TEST_F(EntryScreenTest, ARouteChangedAfterItsEntryWasBuiltRewritesThatEntryWhenFollowed) {
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    FrmCmpgn1& w = *screen;
+    const CampaignRow before = model.gCampRows.get(3137, 2);
+    chooseItem(w.cmbMapList[1], 0);  // Bank, and its first scenario
+    ASSERT_EQ(w.cmbMapList[1].text(), "Bank");
+    const std::string scen = w.cmbScenList[1].text();
+    ASSERT_NE(scen, "DOCKSIDE");
+    click(*w.picNext[1]);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 3137);
+    EXPECT_EQ(w.lblScenarioName->caption(), scen);
+    CampaignRow expected = before;
+    expected.Map = "Bank";
+    expected.Scen = scen;
+    EXPECT_EQ(model.gCampRows.get(3137, 2), expected) << "number, Parent and route stay";
+    EXPECT_EQ(model.gCampRows.get(1, 1).NextScen, scen);
+}
+
+TEST_F(EntryScreenTest, TheCloseBoxActsAsMain) {
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    chooseItem(screen->cmbPriority[1], 1);
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms.ifLoaded<FrmCmpgn1>(), nullptr);
+    EXPECT_TRUE(list.isEnabled());
+    EXPECT_TRUE(list.picSave->isEnabled());
+    EXPECT_EQ(model.gCampRows.get(1, 1).Priority, 2) << "the rows were stored";
+}
+
 TEST_F(EntryScreenTest, AStartScenarioThatCannotBeOpenedLeavesTheListAsItWas) {
     game.write("Scenarios/VAULT.kmv", "\tMapName\tBank\r\nObjectives\r\n{\r\nHostage Rescue\r\n");
     FrmCmpgn& list = openList();
