@@ -1,6 +1,8 @@
 #include "entities/frm_entities.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <tuple>
 
 #include "data/catalogue.h"
 #include "data/errors.h"
@@ -435,12 +437,15 @@ void FrmEntities::fillNames(int row, int type) {
     if (side == nullptr) {
         return;
     }
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(side->count()));
     for (const std::string& name : *side) {
         if (name.empty()) {
             break;
         }
-        names.addItem(name);
+        items.append(ui::toQString(name));
     }
+    names.addItems(items);
 }
 
 void FrmEntities::showRowName(int row, bool wholeList) {
@@ -625,17 +630,24 @@ std::optional<std::string> FrmEntities::showHealth(const std::string& health) {
 
 void FrmEntities::syncGunLists() {
     const Model& m = model();
-    for (const auto& [list, guns] : {std::pair{cmbGuns, &m.gPriGuns}, {cmbSecGuns, &m.gSecGuns}}) {
-        bool same = list->listCount() == static_cast<int>(guns->count());
-        for (std::size_t i = 1; same && i <= guns->count(); ++i) {
-            same = list->itemText(static_cast<int>(i) - 1) == (*guns)[i].Desc;
+    const std::tuple<ui::Combo*, const Table<GunEntry>*, std::vector<std::string>*> lists[] = {
+        {cmbGuns, &m.gPriGuns, &priGunItems_}, {cmbSecGuns, &m.gSecGuns, &secGunItems_}};
+    for (const auto& [list, guns, items] : lists) {
+        const bool same = std::equal(
+            items->begin(), items->end(), guns->begin(), guns->end(),
+            [](const std::string& item, const GunEntry& gun) { return item == gun.Desc; });
+        if (same) {
+            continue;
         }
-        if (!same) {
-            list->clearItems();
-            for (const GunEntry& gun : *guns) {
-                list->addItem(gun.Desc);
-            }
+        items->clear();
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(guns->count()));
+        for (const GunEntry& gun : *guns) {
+            items->push_back(gun.Desc);
+            texts.append(ui::toQString(gun.Desc));
         }
+        list->clearItems();
+        list->addItems(texts);
     }
 }
 

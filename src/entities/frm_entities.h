@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/model.h"
 #include "ui/control_array.h"
@@ -215,6 +216,9 @@ class FrmEntities : public ui::Form {
     std::string radioPath(bool on) const;
     // The gun lists hold the model's gun descriptions (refilled when the tables changed).
     void syncGunLists();
+    // The descriptions the two gun lists hold, as syncGunLists filled them.
+    std::vector<std::string> priGunItems_;
+    std::vector<std::string> secGunItems_;
 };
 
 }  // namespace vh
