@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/errors.h"
@@ -30,9 +31,30 @@ std::vector<std::tuple<int, int, const CampaignRow*>> writtenRows(const Campaign
     return written;
 }
 
+// The entry numbers 1 to 9998 that a new row may not lead to, by number: 1 (the first entry),
+// every entry with a row in use and the NextEntry of every row in use.
+std::vector<bool> takenEntryNumbers(const CampaignRows& rows) {
+    std::vector<bool> taken(kDrawnEntryNumbers + 1, false);
+    taken[0] = true;  // no entry number
+    taken[1] = true;  // the first entry
+    const auto take = [&taken](int number) {
+        if (number >= 1 && number <= kDrawnEntryNumbers) {
+            taken[static_cast<std::size_t>(number)] = true;
+        }
+    };
+    rows.forEach([&](int e, int, const CampaignRow& row) {
+        if (row.inUse()) {
+            take(e);
+            take(row.NextEntry);
+        }
+    });
+    return taken;
+}
+
 }  // namespace
 
-CampaignRows::CampaignRows(const CampaignRows& other) : entries_(other.entries_.size()) {
+CampaignRows::CampaignRows(const CampaignRows& other)
+    : entries_(other.entries_.size()), size_(other.size_) {
     for (std::size_t e = 0; e < entries_.size(); ++e) {
         if (other.entries_[e]) {
             entries_[e] = std::make_unique<Rows>(*other.entries_[e]);
@@ -43,6 +65,23 @@ CampaignRows::CampaignRows(const CampaignRows& other) : entries_(other.entries_.
 CampaignRows& CampaignRows::operator=(const CampaignRows& other) {
     CampaignRows copy(other);
     entries_.swap(copy.entries_);
+    std::swap(size_, copy.size_);
+    return *this;
+}
+
+// The source keeps a table of empty entries, so that it stays usable: the entry table is one
+// allocation, far less than the rows that moved.
+CampaignRows::CampaignRows(CampaignRows&& other) : CampaignRows() {
+    entries_.swap(other.entries_);
+    std::swap(size_, other.size_);
+}
+
+CampaignRows& CampaignRows::operator=(CampaignRows&& other) noexcept {
+    if (this != &other) {
+        entries_.swap(other.entries_);
+        std::swap(size_, other.size_);
+        other.clear();
+    }
     return *this;
 }
 
@@ -53,6 +92,7 @@ CampaignRow& CampaignRows::row(int e, int r) {
         rows = std::make_unique<Rows>();
     }
     if (rows->size() <= static_cast<std::size_t>(r)) {
+        size_ += static_cast<std::size_t>(r) + 1 - rows->size();
         rows->resize(static_cast<std::size_t>(r) + 1);
     }
     return (*rows)[static_cast<std::size_t>(r)];
@@ -73,18 +113,11 @@ bool CampaignRows::entryInUse(int e) const {
                                [](const CampaignRow& row) { return row.inUse(); });
 }
 
-std::size_t CampaignRows::size() const {
-    std::size_t count = 0;
-    for (const auto& rows : entries_) {
-        count += rows ? rows->size() : 0;
-    }
-    return count;
-}
-
 void CampaignRows::clear() {
     for (auto& rows : entries_) {
         rows.reset();
     }
+    size_ = 0;
 }
 
 bool operator==(const CampaignRows& a, const CampaignRows& b) {
@@ -106,25 +139,14 @@ int EntryNumberSource::draw() {
     return static_cast<int>((x * kDrawnEntryNumbers) >> 32) + 1;
 }
 
+int freeEntryNumbers(const CampaignRows& rows) {
+    const std::vector<bool> taken = takenEntryNumbers(rows);
+    return static_cast<int>(std::count(taken.begin(), taken.end(), false));
+}
+
 int newEntryNumber(EntryNumberSource& source, const CampaignRows& rows) {
-    std::vector<bool> taken(kDrawnEntryNumbers + 1, false);
-    taken[1] = true;  // the first entry
-    const auto take = [&taken](int number) {
-        if (number >= 1 && number <= kDrawnEntryNumbers) {
-            taken[static_cast<std::size_t>(number)] = true;
-        }
-    };
-    rows.forEach([&](int e, int, const CampaignRow& row) {
-        if (row.inUse()) {
-            take(e);
-            take(row.NextEntry);
-        }
-    });
-    bool anyFree = false;
-    for (std::size_t n = 1; n < taken.size() && !anyFree; ++n) {
-        anyFree = !taken[n];
-    }
-    if (!anyFree) {
+    const std::vector<bool> taken = takenEntryNumbers(rows);
+    if (std::find(taken.begin(), taken.end(), false) == taken.end()) {
         throw BoundExceeded("every entry number from 1 to " + std::to_string(kDrawnEntryNumbers) +
                             " is taken");
     }

@@ -319,15 +319,18 @@ std::string readFile(std::string_view path) {
     if (fd < 0) {
         throw FileNotFound(std::string(path));
     }
+    // The bytes go straight into the text, sized once by the file's size; the reads go on
+    // to the end whatever the size said, as the file may change while it is read.
     struct stat info {};
-    std::string bytes;
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
-    // Read to the end whatever the size said: the file may change while it is read.
-    char buffer[65536];
+    const std::size_t expected =
+        ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    std::string bytes(expected + 1, '\0');  // one byte more, so that the end shows at once
+    std::size_t used = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (used == bytes.size()) {
+            bytes.resize(2 * bytes.size() + 4096);
+        }
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
         if (n == 0) {
             break;
         }
@@ -338,8 +341,9 @@ std::string readFile(std::string_view path) {
             ::close(fd);
             throw FileUnreadable(std::string(path));
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        used += static_cast<std::size_t>(n);
     }
+    bytes.resize(used);
     ::close(fd);
     return bytes;
 }
