@@ -599,12 +599,18 @@ void FrmEntities::sNewChar(int Index) {
 
 // --- Detail panel -----------------------------------------------------------------------------
 
-std::string FrmEntities::radioPath(bool on) const {
-    return model().gEntitiesArtDir + (on ? "Scn_radio_button1.bmp" : "Scn_radio_button2.bmp");
+const std::string& FrmEntities::radioPath(bool on) {
+    const std::string& dir = model().gEntitiesArtDir;
+    if (radioDir_ != dir || radioOn_.empty()) {
+        radioDir_ = dir;
+        radioOn_ = dir + "Scn_radio_button1.bmp";
+        radioOff_ = dir + "Scn_radio_button2.bmp";
+    }
+    return on ? radioOn_ : radioOff_;
 }
 
 void FrmEntities::showRadio(ui::Image& radio, bool on) {
-    const std::string path = radioPath(on);
+    const std::string& path = radioPath(on);
     if (radio.picturePath() != path) {  // a radio that shows its picture already keeps it
         radio.setPicture(path);
     }
@@ -1014,7 +1020,9 @@ void FrmEntities::sRebuildCellRows() {
         }
         twips::move(label, twips::left(lblCell[g - 1]),
                     twips::top(lblCell[g - 1]) + twips::height(lblCell[g - 1]));
-        label.setCaption(group.Name);
+        if (created || label.caption() != group.Name) {
+            label.setCaption(group.Name);
+        }
         const bool shown = twips::top(label) < kCellRowsShownAbove;
         label.setVisible(shown);
         const int radioTop = twips::top(label) + twips::height(label) / 5;
