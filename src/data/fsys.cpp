@@ -37,6 +37,12 @@ SplitPath split(std::string_view path) {
     return out;
 }
 
+// No name on disk holds a NUL byte, and the system calls would stop a name at it: such a path
+// names nothing.
+bool holdsNul(std::string_view path) {
+    return path.find('\0') != std::string_view::npos;
+}
+
 bool entryExists(const fs::path& p) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(p, ec));
@@ -119,6 +125,9 @@ int createTemporary(const fs::path& folder, const std::string& targetName, fs::p
 }  // namespace
 
 std::optional<fs::path> resolve(std::string_view path) {
+    if (holdsNul(path)) {
+        return std::nullopt;
+    }
     const SplitPath parts = split(path);
     return resolveParts(parts, parts.components.size());
 }
@@ -168,6 +177,9 @@ std::string readFile(std::string_view path) {
 }
 
 void replaceFile(std::string_view path, std::string_view bytes) {
+    if (holdsNul(path)) {
+        throw FileNotWritable(std::string(path), "no file can have this name");
+    }
     const SplitPath parts = split(path);
     if (parts.components.empty()) {
         throw FileNotWritable(std::string(path), "no file name");
