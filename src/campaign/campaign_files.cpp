@@ -432,9 +432,21 @@ std::string campaignGamePath(const Model& model, std::string_view name) {
     return gameCampaignsFolder(model) + "\\" + std::string(name) + ".dat";
 }
 
+bool campaignNameTaken(const Model& model, std::string_view name) {
+    for (const std::string& file : fsys::list(campaignsFolder(model), "*", fsys::Entries::Files)) {
+        if (file.size() > 4 &&
+            text::equalFolded(std::string_view(file).substr(0, file.size() - 4), name)) {
+            return true;
+        }
+    }
+    return fsys::fileExists(campaignGamePath(model, name));
+}
+
 void sGetCampData(Model& model, std::string_view open_campaign) {
     const std::string path = campaignTextPath(model, open_campaign);
-    storeCampRecords(readCampText(fsys::readFile(path), path), model.gCampRows);
+    const std::vector<CampaignRecord> records = readCampText(fsys::readFile(path), path);
+    freshCampaignTables(model);
+    storeCampRecords(records, model.gCampRows);
 }
 
 void saveCampaign(Model& model) {

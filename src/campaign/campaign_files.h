@@ -59,9 +59,17 @@ void storeCampRecords(const std::vector<CampaignRecord>& records, CampaignRows& 
 std::string campaignTextPath(const Model& model, std::string_view name);
 std::string campaignGamePath(const Model& model, std::string_view name);
 
-// Edit on the campaign list: reads the editor's file of the campaign open_campaign into the rows.
-// The rows change only when the whole file parsed. Throws FileNotFound, FileUnreadable or
-// FormatError.
+// The new-campaign dialog's existence test: true when a file of the editor's campaign folder,
+// without its last four characters (a campaign's ".txt"), is the name in any letter case (so
+// NOTES.doc takes NOTES; a file name of four characters or fewer takes none), or when the game's
+// campaign file <name>.dat exists in any letter case (its first save would overwrite it). Throws
+// FileNotFound when the editor's campaign folder is missing.
+bool campaignNameTaken(const Model& model, std::string_view name);
+
+// Edit on the campaign list: reads the editor's file of the campaign open_campaign. Only when the
+// whole file parsed do the tables start fresh (freshCampaignTables) and take its records, so no
+// row of another campaign stays. Throws FileNotFound, FileUnreadable or FormatError, and then
+// the tables are as they were.
 void sGetCampData(Model& model, std::string_view open_campaign);
 
 // The campaign save, one transaction: both files of gCampaignName are built, both folders are

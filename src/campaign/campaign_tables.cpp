@@ -137,11 +137,15 @@ int newEntryNumber(EntryNumberSource& source, const CampaignRows& rows) {
     }
 }
 
-void eraseCampaign(Model& model) {
+void freshCampaignTables(Model& model) {
     model.gCampRows.clear();
     const bool eventsOn = model.gCampEntry.gCmpgnEventsOn;
     model.gCampEntry = CampaignEntry{};
     model.gCampEntry.gCmpgnEventsOn = eventsOn;
+}
+
+void eraseCampaign(Model& model) {
+    freshCampaignTables(model);
     const bool justSaved = model.gCampaign.gJustSaved;
     model.gCampaign = Campaign{};
     model.gCampaign.gJustSaved = justSaved;

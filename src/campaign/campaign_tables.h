@@ -116,6 +116,7 @@ struct Campaign {
     bool gEditingCampaign = false;
     int gSelCampIdx = 0;      // the campaign row last clicked
     bool gJustSaved = false;  // one-shot after a save (the Save button's next loss of focus)
+    friend bool operator==(const Campaign&, const Campaign&) = default;
 };
 
 // The source of new entry numbers. By default a generator that is never seeded, so every run of
@@ -146,5 +147,12 @@ int newEntryNumber(EntryNumberSource& source, const CampaignRows& rows);
 // campaign list's values back to empty, 0 and false. gCmpgnEventsOn, gJustSaved and the source
 // of entry numbers stay as they are.
 void eraseCampaign(Model& model);
+
+// Before another campaign is opened (Edit, once its file has parsed) or created (the new-campaign
+// dialog, once its empty file exists): every row and the entry screen's working state back to
+// empty, so nothing of a campaign left unsaved reaches another's files. The campaign list's
+// values (the folders among them, gCampaignName is set anew by the caller), gCmpgnEventsOn and
+// the source of entry numbers stay.
+void freshCampaignTables(Model& model);
 
 }  // namespace vh

@@ -44,6 +44,8 @@ std::string cellGroupPath(const Model& model, std::string_view map) {
 }
 
 const Table<CellGroup>& sLoadCellGroups(Model& model, std::string_view map) {
+    // Emptied first: a load that fails leaves no group of the map loaded before.
+    model.clearCellGroups();
     const std::string path = cellGroupPath(model, map);
     if (!isSafeMapName(map)) {
         throw FileNotFound(model.gameRelative(path));

@@ -24,8 +24,8 @@ std::string cellGroupPath(const Model& model, std::string_view map);
 // Reads the map's cell-group file and puts its groups in place of the whole gCellGroups table,
 // every flag 0; the slots' start groups and start cells stay. Returns the table, from which the
 // entity screen builds its cell rows. A missing or unreadable file, or a map name that cannot
-// name a file of the data folder, throws FileNotFound or FileUnreadable and leaves the model as
-// it was.
+// name a file of the data folder, throws FileNotFound or FileUnreadable and leaves the table
+// empty.
 const Table<CellGroup>& sLoadCellGroups(Model& model, std::string_view map);
 
 }  // namespace vh

@@ -14,7 +14,7 @@ void appendNamedLine(std::string& text, std::string_view word, std::string_view 
 
 }  // namespace
 
-ObjectiveRecount sRecountObjectives(Model& model, std::string_view lineBreak) {
+ObjectiveRecount countObjectives(const Model& model, std::string_view lineBreak) {
     ObjectiveRecount r;
     std::string rescueList;
     const std::size_t last = std::min(kWrittenSlots, model.gSlots.count());
@@ -54,7 +54,11 @@ ObjectiveRecount sRecountObjectives(Model& model, std::string_view lineBreak) {
             .append(lineBreak);
     }
     r.ObjStrings.append(rescueList).append(r.ArrestList);
+    return r;
+}
 
+ObjectiveRecount sRecountObjectives(Model& model, std::string_view lineBreak) {
+    ObjectiveRecount r = countObjectives(model, lineBreak);
     model.gArrestCount = r.ArrestCount;
     model.gNeutralizeCount = r.NeutralizeCount;
     model.gRescueCount = r.RescueCount;

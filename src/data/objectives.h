@@ -25,10 +25,12 @@ struct ObjectiveRecount {
     std::string ObjStrings;  // the objective text: txtObjStrings
 };
 
-// Counts the slots 1 to 40 in use by their objective and stores the six counters and the arrest
-// list into the model. The objective text is the neutralize line (ended by one CR LF), the rescue
-// line, one "Rescue <Name>" line per "Primary" character, then the arrest list; every line but the
-// neutralize line ends in `lineBreak`.
+// Counts the slots 1 to 40 in use by their objective. The objective text is the neutralize line
+// (ended by one CR LF), the rescue line, one "Rescue <Name>" line per "Primary" character, then
+// the arrest list; every line but the neutralize line ends in `lineBreak`.
+ObjectiveRecount countObjectives(const Model& model, std::string_view lineBreak);
+
+// countObjectives, and the six counters and the arrest list stored into the model.
 ObjectiveRecount sRecountObjectives(Model& model, std::string_view lineBreak);
 
 }  // namespace vh

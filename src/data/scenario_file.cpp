@@ -6,7 +6,9 @@
 #include <array>
 #include <span>
 
+#include "data/cell_groups.h"
 #include "data/fsys.h"
+#include "data/objectives.h"
 #include "data/text.h"
 #include "data/tokens.h"
 #include "data/ui_texts.h"
@@ -35,6 +37,23 @@ void refuseWords(MissionTextRefused::Which which, std::string_view text,
             throw MissionTextRefused(which, std::string(word));
         }
     }
+}
+
+// The mark that makes a line a comment line for the readers of the file: "{" or "//", the one
+// that comes first; empty when there is none.
+std::string_view commentMark(std::string_view line) {
+    const std::size_t brace = line.find('{');
+    const std::size_t slashes = line.find("//");
+    if (brace == std::string_view::npos && slashes == std::string_view::npos) {
+        return {};
+    }
+    return brace < slashes ? "{" : "//";
+}
+
+[[noreturn]] void refuseCellGroup(const Model& model, std::string_view map, std::string_view group,
+                                  std::string_view mark) {
+    throw CellGroupRefused(std::string(group), std::string(mark),
+                           model.gameRelative(cellGroupPath(model, map)));
 }
 
 // An entry line: each field preceded by a TAB.
@@ -107,23 +126,78 @@ std::vector<std::string> selectedGroupNames(const Model& model, int CellGroup::*
 }
 
 // A start set: for each selected name the line of every group of that name; the line of group 1
-// when no group is selected.
+// when no group is selected. A group line that the readers would take for a comment is refused.
 void writeStartSet(text::FileText& out, std::string_view header, const Model& model,
-                   const std::vector<std::string>& names) {
+                   std::string_view map, const std::vector<std::string>& names) {
+    auto groupLine = [&](const CellGroup& group) {
+        if (const std::string_view mark = commentMark(group.GroupLine); !mark.empty()) {
+            refuseCellGroup(model, map, group.Name, mark);
+        }
+        out.line(entryLine({group.GroupLine}));
+    };
     out.line(header).line("{");
     const std::size_t listed = listedGroups(model);
     for (const std::string& name : names) {
         for (std::size_t g = 1; g <= listed; ++g) {
             if (model.gCellGroups[g].Name == name) {
-                out.line(entryLine({model.gCellGroups[g].GroupLine}));
+                groupLine(model.gCellGroups[g]);
             }
         }
     }
     if (names.empty()) {
-        out.line(entryLine(
-            {model.gCellGroups.empty() ? std::string_view() : model.gCellGroups[1].GroupLine}));
+        if (model.gCellGroups.empty()) {
+            out.line(entryLine({std::string_view()}));
+        } else {
+            groupLine(model.gCellGroups[1]);
+        }
     }
     out.line("}");
+}
+
+// A character line that the readers would take for a comment line is refused: a start cell with
+// "{" or "//" names the cell group it comes from, any other field itself.
+void checkCharLine(const Model& model, std::string_view map, std::size_t slot,
+                   std::string_view charLine) {
+    if (commentMark(charLine).empty()) {
+        return;
+    }
+    const CharacterSlot& c = model.gSlots[slot];
+    std::vector<std::string_view> cells;
+    for (const std::string& cell : c.StartCells) {
+        if (cell.empty()) {
+            break;
+        }
+        cells.push_back(cell);
+    }
+    if (cells.empty()) {
+        cells.push_back(fallbackStartCell(model));
+    }
+    for (const std::string_view cell : cells) {
+        const std::string_view mark = commentMark(cell);
+        if (mark.empty()) {
+            continue;
+        }
+        const std::size_t listed = listedGroups(model);
+        for (std::size_t g = 1; g <= listed; ++g) {
+            const CellList groupCells = model.gCellGroups[g].Cells();
+            if (std::find(groupCells.begin(), groupCells.end(), cell) != groupCells.end()) {
+                refuseCellGroup(model, map, model.gCellGroups[g].Name, mark);
+            }
+        }
+        throw CharacterFieldRefused(slot, "StartCells",
+                                    "a start cell holding \"" + std::string(mark) + "\"");
+    }
+    const std::pair<const char*, const std::string*> fields[] = {
+        {"Skin", &c.Skin},           {"Key", &c.Key},         {"Name", &c.Name},
+        {"Objective", &c.Objective}, {"PriGun", &c.PriGun},   {"PriAmmo", &c.PriAmmo},
+        {"SecGun", &c.SecGun},       {"SecAmmo", &c.SecAmmo}, {"Health", &c.Health}};
+    for (const auto& [field, value] : fields) {
+        if (const std::string_view mark = commentMark(*value); !mark.empty()) {
+            throw CharacterFieldRefused(
+                slot, field, "a " + std::string(field) + " holding \"" + std::string(mark) + "\"");
+        }
+    }
+    throw CharacterFieldRefused(slot, "CharLine", "a line that reads as a comment");
 }
 
 void writeObjectiveLines(text::FileText& out, const Model& model, std::string_view objective,
@@ -165,17 +239,19 @@ std::string buildFile(const Model& model, const MissionTexts& texts, SaveEffects
         .line(entryLine({"LoadingText", missionTextLine(texts.LoadingText)}))
         .line("}");
 
+    // The counts of the slots written, never those a recount showed last.
+    const ObjectiveRecount counts = countObjectives(model, kReaderLineBreak);
     out.line("Objectives").line("{");
-    writeCountLine(out, "Hostage", "Rescue", model.gRescueCount);
-    writeCountLine(out, "Suspect", "Neutralize", model.gNeutralizeCount);
+    writeCountLine(out, "Hostage", "Rescue", counts.RescueCount);
+    writeCountLine(out, "Suspect", "Neutralize", counts.NeutralizeCount);
     writeObjectiveLines(out, model, "Primary", "Rescue");
     writeObjectiveLines(out, model, "Arrest", "Arrest");
     out.line("}");
 
     effects.vornStartGroups = selectedGroupNames(model, &CellGroup::VornStartSel);
     effects.e2StartGroups = selectedGroupNames(model, &CellGroup::E2StartSel);
-    writeStartSet(out, "VORN_Start", model, effects.vornStartGroups);
-    writeStartSet(out, "Terr_Start", model, effects.e2StartGroups);
+    writeStartSet(out, "VORN_Start", model, texts.MapName, effects.vornStartGroups);
+    writeStartSet(out, "Terr_Start", model, texts.MapName, effects.e2StartGroups);
 
     out.line("Characters").line("{");
     const std::size_t last = std::min(kWrittenSlots, model.gSlots.count());
@@ -188,6 +264,7 @@ std::string buildFile(const Model& model, const MissionTexts& texts, SaveEffects
                                 " characters");
         }
         std::string charLine = sBuildCharLine(model, s);
+        checkCharLine(model, texts.MapName, s, charLine);
         out.line(entryLine({charLine}));
         effects.charLines.emplace_back(s, std::move(charLine));
     }
@@ -200,10 +277,25 @@ std::string buildFile(const Model& model, const MissionTexts& texts, SaveEffects
 MissionTextRefused::MissionTextRefused(Which which, std::string word)
     : TextRefused(refusalText(which, word)), which_(which), word_(std::move(word)) {}
 
-EmptyFieldRefused::EmptyFieldRefused(std::size_t slot, std::string field)
-    : TextRefused("character " + std::to_string(slot) + " has an empty " + field),
+CharacterFieldRefused::CharacterFieldRefused(std::size_t slot, std::string field,
+                                             const std::string& why)
+    : TextRefused("character " + std::to_string(slot) + " has " + why +
+                  ", which the scenario file cannot carry"),
       slot_(slot),
       field_(std::move(field)) {}
+
+EmptyFieldRefused::EmptyFieldRefused(std::size_t slot, std::string field)
+    : CharacterFieldRefused(slot, field, "an empty " + field) {}
+
+CommaFieldRefused::CommaFieldRefused(std::size_t slot, std::string field)
+    : CharacterFieldRefused(slot, field, "a comma in its " + field) {}
+
+CellGroupRefused::CellGroupRefused(std::string group, std::string mark, std::string file)
+    : TextRefused("the cell group \"" + group + "\" holds \"" + mark +
+                      "\", which the scenario file cannot carry",
+                  std::move(file)),
+      group_(std::move(group)),
+      mark_(std::move(mark)) {}
 
 void sCheckMissionTexts(const MissionTexts& texts) {
     refuseWords(MissionTextRefused::Which::FullDesc, texts.FullDesc, kKeyWords);
@@ -238,6 +330,9 @@ std::string sBuildCharLine(const Model& model, std::size_t slot) {
     for (const auto& [field, value] : textFields) {
         if (value->empty()) {
             throw EmptyFieldRefused(slot, field);
+        }
+        if (value->find(',') != std::string::npos) {
+            throw CommaFieldRefused(slot, field);
         }
     }
 

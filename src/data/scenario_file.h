@@ -44,17 +44,44 @@ class MissionTextRefused : public TextRefused {
     std::string word_;
 };
 
-// A character that cannot be written: one of its fields 1 to 9 is empty, and the reader, which
-// takes runs of TABs as one separator, would shift every later field.
-class EmptyFieldRefused : public TextRefused {
+// A character that cannot be written: the reader would not get one of its fields back.
+class CharacterFieldRefused : public TextRefused {
   public:
-    EmptyFieldRefused(std::size_t slot, std::string field);
+    CharacterFieldRefused(std::size_t slot, std::string field, const std::string& why);
     std::size_t slot() const { return slot_; }
     const std::string& field() const { return field_; }  // "Skin", "PriGun", ...
 
   private:
     std::size_t slot_;
     std::string field_;
+};
+
+// One of the fields 1 to 9 is empty: the reader, which takes runs of TABs as one separator,
+// would shift every later field.
+class EmptyFieldRefused : public CharacterFieldRefused {
+  public:
+    EmptyFieldRefused(std::size_t slot, std::string field);
+};
+
+// One of the fields 1 to 9 other than the name holds a comma, which the file writes as a TAB:
+// the reader would take it for two fields and shift every later one.
+class CommaFieldRefused : public CharacterFieldRefused {
+  public:
+    CommaFieldRefused(std::size_t slot, std::string field);
+};
+
+// A cell group that the file cannot carry: its line, written into a start set, or one of its
+// cells, written as a character's start cell, holds "{" or "//", and the readers of the file take
+// that line for a comment. file() names the map's cell-group file.
+class CellGroupRefused : public TextRefused {
+  public:
+    CellGroupRefused(std::string group, std::string mark, std::string file);
+    const std::string& group() const { return group_; }
+    const std::string& mark() const { return mark_; }  // "{" or "//"
+
+  private:
+    std::string group_;
+    std::string mark_;
 };
 
 // Throws MissionTextRefused when a text holds a word that makes its line something else for the
@@ -71,13 +98,16 @@ std::string missionTextLine(std::string_view text);
 // Objective, PriGun, PriAmmo, SecGun, SecAmmo, Health, the eight flags and the number 0 in number
 // form (" 0 "), each followed by a TAB, then each start cell followed by two TABs. A slot without
 // start cells is written with the first cell of cell group 1. Every comma and every CR LF of a
-// field becomes a TAB. Throws EmptyFieldRefused.
+// field becomes a TAB. Throws EmptyFieldRefused, and CommaFieldRefused for a comma outside the
+// name (the name keeps the comma rule: it is read back between its brackets).
 std::string sBuildCharLine(const Model& model, std::size_t slot);
 
-// The bytes of the whole file for the scenario that the model and the windows hold: the counters
-// of the last recount, the slots in use (objective lines from slots 1 to 50, character lines from
-// slots 1 to 40), the start sets from the cell groups' flags. Throws EmptyFieldRefused, and
-// BoundExceeded for more than 30 characters (the file could not be read back).
+// The bytes of the whole file for the scenario that the model and the windows hold: the slots in
+// use (objective lines from slots 1 to 50, character lines from slots 1 to 40, the rescue and
+// neutralize counts from the slots it writes, whatever the last recount showed), the start sets
+// from the cell groups' flags. Throws CharacterFieldRefused, CellGroupRefused (naming the
+// cell-group file of texts.MapName), and BoundExceeded for more than 30 characters: the file
+// could not be read back.
 std::string sBuildScenarioFile(const Model& model, const MissionTexts& texts);
 
 // Checks the texts, builds the file and replaces gScenariosDir & gEditScenName & ".kmv" with it

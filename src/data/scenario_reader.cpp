@@ -190,13 +190,13 @@ class ScenarioParser {
         });
     }
 
-    // VORN_Start and Terr_Start. A line without a group name (an empty line) is passed over.
+    // VORN_Start and Terr_Start. A line without a group name (an empty line) is passed over. A
+    // set whose section occurs twice holds the groups of both: its flags only ever go to 1.
     void sMissionStartSet(std::vector<std::string>& names) {
-        std::size_t k = 0;
         forEachEntry([&] {
             std::string name = groupNameOf(line_);
             if (!name.empty()) {
-                putAt(names, k++, std::move(name));
+                names.push_back(std::move(name));
             }
         });
     }

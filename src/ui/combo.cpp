@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "data/text.h"
 #include "ui/form.h"
 #include "ui/widget_text.h"
 
@@ -18,6 +19,15 @@ Combo::Combo(QWidget* parent) : QComboBox(parent) {
 void Combo::addItem(std::string_view text) {
     const QSignalBlocker block(this);
     QComboBox::addItem(toQString(text));
+}
+
+void Combo::addItemSorted(std::string_view text) {
+    int at = count();
+    while (at > 0 && text::lessFolded(text, itemText(at - 1))) {
+        --at;
+    }
+    const QSignalBlocker block(this);
+    insertItem(at, toQString(text));
 }
 
 void Combo::clearItems() {

@@ -15,6 +15,9 @@ class Combo : public QComboBox {
     explicit Combo(QWidget* parent);
 
     void addItem(std::string_view text);
+    // For a sorted list: the item goes in at its place in ascending order, letter case ignored
+    // (text::lessFolded), after the items equal to it.
+    void addItemSorted(std::string_view text);
     void clearItems();
     int listCount() const { return count(); }
     int listIndex() const { return currentIndex(); }

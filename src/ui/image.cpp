@@ -17,6 +17,15 @@ void Image::setRaisesMouseMove(bool on) {
     setMouseTracking(on);
 }
 
+void Image::setLook3D(bool on) {
+    setLineWidth(2);
+    setFrameStyle(on ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+}
+
+bool Image::look3D() const {
+    return frameShape() != QFrame::NoFrame;
+}
+
 void Image::mouseMoveEvent(QMouseEvent* event) {
     event->accept();  // a move over the image never reaches the background behind it
     const Pointer p = pointerOf(*event, event->buttons());

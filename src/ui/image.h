@@ -15,6 +15,11 @@ class Image : public BitmapLabel {
     // dropped, as over a label.
     void setRaisesMouseMove(bool on);
 
+    // The flat look (no border) or the 3D look (a raised border drawn over the picture's edge);
+    // the size stays.
+    void setLook3D(bool on);
+    bool look3D() const;
+
   signals:
     void Click();
     void MouseMove(int Button, int Shift, int X, int Y);

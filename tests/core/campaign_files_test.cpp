@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/errors.h"
@@ -305,9 +308,36 @@ TEST_F(CampaignFolderTest, EditReadsTheCampaignIntoTheTables) {
     CampaignRows raid;
     fillRaid(raid);
     game.write("scenshell/DATA/campaigns/RAID.txt", sSaveCampText(raid, "RAID.txt"));
+    // What an earlier campaign, opened and cancelled, left in the tables.
+    model.gCampRows.row(7, 5).Map = "OLD";
+    model.gCampEntry.gObjVerb[3] = "Rescue";
+    model.gCampEntry.gCurEntry = 7;
     sGetCampData(model, "raid");  // the file is found whatever its letter case
-    EXPECT_EQ(model.gCampRows, raid);
+    EXPECT_EQ(model.gCampRows, raid) << "nothing of the earlier campaign stays";
+    EXPECT_EQ(model.gCampEntry.gObjVerb[3], "");
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 0);
+
+    model.gCampEntry.gCurEntry = 7;
     EXPECT_THROW(sGetCampData(model, "NONE"), FileNotFound);
+    EXPECT_EQ(model.gCampRows, raid);
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 7) << "a file that is not read changes nothing";
+}
+
+TEST_F(CampaignFolderTest, ANameIsTakenByAnyFileOfTheFolderOrByTheGamesCampaignFile) {
+    for (const char* file : {"ALPHA.txt", "NOTES.doc", "A.B.txt", ".txt", "LONG.NAME.txt"}) {
+        game.write(std::string("scenshell/DATA/campaigns/") + file, "");
+    }
+    game.write("campaigns/Legacy.DAT", " 0 \r\n");
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"ALPHA", true},  {"alpha", true},  {"ALPHA2", false}, {"NOTES", true},
+        {"A.B", true},    {"A", false},     {"", false},       {"LONG.NAME", true},
+        {"LEGACY", true}, {"legacy", true}, {"NEW ONE", false}};
+    for (const auto& [name, taken] : cases) {
+        EXPECT_EQ(campaignNameTaken(model, name), taken) << '"' << name << '"';
+    }
+    std::filesystem::remove_all(game.path() / "scenshell/DATA/campaigns");
+    testing::expectFileNotFound([&] { campaignNameTaken(model, "ALPHA"); },
+                                game.str() + "\\ScenShell\\Data\\Campaigns");
 }
 
 TEST_F(CampaignFolderTest, SaveWritesBothFilesThenErasesTheCampaign) {

@@ -81,51 +81,76 @@ TEST(CampaignRowsTest, KeepsReferencesValidAsAnEntryGrowsAndCopiesDeep) {
     EXPECT_EQ(copy, rows);
 }
 
-TEST(CampaignEraseTest, EmptiesTheCampaignButNotTheEventGateTheSaveFlagOrTheNumbers) {
-    Model model;
-    model.gCampRows.row(1, 1) = {"MAPA", "ONE", "[SCENARIO SUCCESSFUL]", 0, 1, true, 1, "m", "MAPB",
-                                 "TWO",  4242};
-    CampaignEntry& entry = model.gCampEntry;
-    entry.gCurEntry = 4242;
-    entry.gPrevEntry = 1;
-    entry.gCurMapName = "MAPB";
-    entry.gCurScenName = "TWO";
-    entry.gObjTarget[3] = "Hostage";
-    entry.gObjTargetName[3] = "Anna";
-    entry.gObjVerb[3] = "Rescue";
-    entry.gObjCount[3] = 2;
-    entry.gRowPrioTab[1] = 2;
-    entry.gCmpgnEventsOn = true;
-    Campaign& campaign = model.gCampaign;
-    campaign = {"RAID", "x\\Campaigns\\", "x\\Ce\\", true, 3, true};
-    const int firstDrawn = model.gEntryNumbers.draw();
+// A model holding a campaign in every table: its rows, the entry screen's working state, the
+// list's values, and a generator that has drawn once.
+class CampaignInModel : public ::testing::Test {
+  protected:
+    CampaignInModel() {
+        model.gCampRows.row(1, 1) = {
+            "MAPA", "ONE", "[SCENARIO SUCCESSFUL]", 0, 1, true, 1, "m", "MAPB", "TWO", 4242};
+        entry.gCurEntry = 4242;
+        entry.gPrevEntry = 1;
+        entry.gCurMapName = "MAPB";
+        entry.gCurScenName = "TWO";
+        entry.gObjTarget[3] = "Hostage";
+        entry.gObjTargetName[3] = "Anna";
+        entry.gObjVerb[3] = "Rescue";
+        entry.gObjCount[3] = 2;
+        entry.gRowPrioTab[1] = 2;
+        entry.gCmpgnEventsOn = true;
+        campaign = {"RAID", "x\\Campaigns\\", "x\\Ce\\", true, 3, true};
+        firstDrawn = model.gEntryNumbers.draw();
+    }
 
+    // The rows and the entry screen's working state are empty; gCmpgnEventsOn stays.
+    void expectTablesEmpty() const {
+        EXPECT_TRUE(model.gCampRows.empty());
+        CampaignEntry expectedEntry;
+        expectedEntry.gCmpgnEventsOn = true;
+        EXPECT_EQ(entry.gCurEntry, 0);
+        EXPECT_EQ(entry.gPrevEntry, 0);
+        EXPECT_EQ(entry.gCurMapName, "");
+        EXPECT_EQ(entry.gCurScenName, "");
+        EXPECT_EQ(entry.gObjTarget, expectedEntry.gObjTarget);
+        EXPECT_EQ(entry.gObjTargetName, expectedEntry.gObjTargetName);
+        EXPECT_EQ(entry.gObjVerb, expectedEntry.gObjVerb);
+        EXPECT_EQ(entry.gObjCount, expectedEntry.gObjCount);
+        EXPECT_EQ(entry.gRowPrioTab, expectedEntry.gRowPrioTab);
+        EXPECT_TRUE(entry.gCmpgnEventsOn);
+    }
+
+    // The generator goes on where it was: nothing restarts the sequence.
+    void expectNumbersGoOn() {
+        EntryNumberSource fresh;
+        EXPECT_EQ(fresh.draw(), firstDrawn);
+        EXPECT_EQ(model.gEntryNumbers.draw(), fresh.draw());
+    }
+
+    Model model;
+    CampaignEntry& entry = model.gCampEntry;
+    Campaign& campaign = model.gCampaign;
+    int firstDrawn = 0;
+};
+
+TEST_F(CampaignInModel, EraseEmptiesTheCampaignButNotTheEventGateTheSaveFlagOrTheNumbers) {
     eraseCampaign(model);
 
-    EXPECT_TRUE(model.gCampRows.empty());
-    CampaignEntry expectedEntry;
-    expectedEntry.gCmpgnEventsOn = true;
-    EXPECT_EQ(entry.gCurEntry, 0);
-    EXPECT_EQ(entry.gPrevEntry, 0);
-    EXPECT_EQ(entry.gCurMapName, "");
-    EXPECT_EQ(entry.gCurScenName, "");
-    EXPECT_EQ(entry.gObjTarget, expectedEntry.gObjTarget);
-    EXPECT_EQ(entry.gObjTargetName, expectedEntry.gObjTargetName);
-    EXPECT_EQ(entry.gObjVerb, expectedEntry.gObjVerb);
-    EXPECT_EQ(entry.gObjCount, expectedEntry.gObjCount);
-    EXPECT_EQ(entry.gRowPrioTab, expectedEntry.gRowPrioTab);
-    EXPECT_TRUE(entry.gCmpgnEventsOn);
+    expectTablesEmpty();
     EXPECT_EQ(campaign.gCampaignName, "");
     EXPECT_EQ(campaign.gCampaignsDir, "");
     EXPECT_EQ(campaign.gCeArtDir, "");
     EXPECT_FALSE(campaign.gEditingCampaign);
     EXPECT_EQ(campaign.gSelCampIdx, 0);
     EXPECT_TRUE(campaign.gJustSaved);
+    expectNumbersGoOn();
+}
 
-    // The generator goes on where it was: a save does not restart the sequence.
-    EntryNumberSource fresh;
-    EXPECT_EQ(fresh.draw(), firstDrawn);
-    EXPECT_EQ(model.gEntryNumbers.draw(), fresh.draw());
+TEST_F(CampaignInModel, FreshTablesEmptyRowsAndEntryButKeepTheListsValuesAndTheNumbers) {
+    freshCampaignTables(model);
+
+    expectTablesEmpty();
+    EXPECT_EQ(campaign, (Campaign{"RAID", "x\\Campaigns\\", "x\\Ce\\", true, 3, true}));
+    expectNumbersGoOn();
 }
 
 TEST(EntryNumberSourceTest, DrawsTheSameSequenceInEveryRunFrom1To9998) {

@@ -122,19 +122,21 @@ TEST_F(CellGroupLoad, LoadReplacesTheWholeTableAndClearsTheFlags) {
     EXPECT_EQ(model.gSlots[1].StartGroups.items(), std::vector<std::string>{"G5"});
 }
 
-TEST_F(CellGroupLoad, MissingFileOrUnsafeMapChangesNothing) {
+// A failed load leaves the table empty: no group of the map loaded before stays to be written
+// into a scenario of another map.
+TEST_F(CellGroupLoad, AFailedLoadLeavesNoGroup) {
     game.write("scenshell/DATA/cellgroups_Map1.dat", fileOf({"A\ta1", "}"}));
     game.write("outside.dat", fileOf({"X\tx1", "}"}));
     game.mkdir("scenshell/DATA/cellgroups_x");  // so the last map below would reach outside.dat
-    sLoadCellGroups(model, "Map1");
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"Nowhere", "ScenShell\\Data\\cellgroups_Nowhere.dat"},
         {"", "ScenShell\\Data\\cellgroups_.dat"},
         {"x\\..\\..\\..\\outside", "ScenShell\\Data\\cellgroups_x\\..\\..\\..\\outside.dat"},
     };
     for (const auto& [map, file] : cases) {
+        sLoadCellGroups(model, "Map1");
         testing::expectFileNotFound([&] { sLoadCellGroups(model, map); }, file);
-        EXPECT_EQ(groupsOf(model.gCellGroups), (std::vector<Group>{{"A", "A\ta1", {"a1"}}}));
+        EXPECT_TRUE(model.gCellGroups.empty());
     }
 }
 

@@ -148,6 +148,9 @@ TEST(ScenarioReader, ToleratesWhatItCanAndReadsItAsTheFormatSays) {
              l.insert(l.begin() + kDescLine + 1, "\tnot part of it");
          },
          ReadMode::Full, [](const ScenarioRead& r) { EXPECT_EQ(r.FullDesc, "}"); }},
+        {"the key and one character more are dropped, whatever the character",
+         [](auto& l) { l[kLoadingLine] = "\tLoadingText:Night raid"; }, ReadMode::Preview,
+         [](const ScenarioRead& r) { EXPECT_EQ(r.LoadingText, "Night raid"); }},
         {"a TAB in the loading text cuts off what came before it",
          [](auto& l) { l[kLoadingLine] = "\tLoadingText\tNight\traid"; }, ReadMode::Full,
          [](const ScenarioRead& r) { EXPECT_EQ(r.LoadingText, "raid"); }},
@@ -213,6 +216,15 @@ TEST(ScenarioReader, ToleratesWhatItCanAndReadsItAsTheFormatSays) {
          ReadMode::Full,
          [](const ScenarioRead& r) {
              EXPECT_EQ(r.VornStartGroups, (std::vector<std::string>{"Lobby", "Yard", "Roof"}));
+         }},
+        {"a start set whose section occurs twice holds the groups of both",
+         [](auto& l) {
+             l.insert(l.begin() + kTerrGroupLine + 2, {"VORN_Start", "{", "\tYard\t301", "}"});
+         },
+         ReadMode::Full,
+         [](const ScenarioRead& r) {
+             EXPECT_EQ(r.VornStartGroups, (std::vector<std::string>{"Lobby", "Yard"}));
+             EXPECT_EQ(r.E2StartGroups, std::vector<std::string>{"Roof"});
          }},
         {"a name holding a comma written as a TAB comes back with a space",
          [](auto& l) { l[kThugLine].replace(l[kThugLine].find("[Thug]"), 6, "[Thug\t Jr]"); },
@@ -448,6 +460,13 @@ TEST(ScenarioRoundTrip, WritingWhatWasReadGivesTheSameBytes) {
              m.gSlots[9].Wander = 2;
              m.gSlots[9].Flee = -3;
          }},
+        {"a Rescue hostage made None without a recount",
+         [](Model& m, MissionTexts&) { m.gSlots[3].Objective = "None"; }},
+        {"both selected groups of one name",
+         [](Model& m, MissionTexts&) {
+             m.gCellGroups.add(testing::cellGroup("Roof", "401"));
+             m.gCellGroups[4].E2StartSel = 1;
+         }},
         {"thirty characters with long start-cell lists",
          [](Model& m, MissionTexts&) {
              for (std::size_t s = 1; s <= kCharacterRows; ++s) {
@@ -463,8 +482,7 @@ TEST(ScenarioRoundTrip, WritingWhatWasReadGivesTheSameBytes) {
         SCOPED_TRACE(c.name);
         Model first = exampleModel();
         MissionTexts texts = exampleTexts();
-        c.change(first, texts);
-        sRecountObjectives(first, kReaderLineBreak);
+        c.change(first, texts);  // no recount: the writer counts the slots it writes
         const std::string bytes = sBuildScenarioFile(first, texts);
 
         Model second = modelBeforeRead();

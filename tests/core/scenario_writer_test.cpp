@@ -85,8 +85,29 @@ TEST(ScenarioWriter, WritesTheVariantsOfTheExampleScenario) {
          },
          [](auto& l) {
              l[kClerkLine].replace(l[kClerkLine].find("Rescue"), 6, "Primary");
-             l.insert(l.begin() + 15, {"\tclerk1\tRescue\t1", "\ty1\tRescue\t1"});
-             l.insert(l.begin() + 18, "\tz1\tArrest\t1");  // an objective line, no character
+             l.erase(l.begin() + 13);  // the clerk is no Rescue hostage any more
+             l.insert(l.begin() + 14, {"\tclerk1\tRescue\t1", "\ty1\tRescue\t1"});
+             l.insert(l.begin() + 17, "\tz1\tArrest\t1");  // an objective line, no character
+         }},
+        {"the counts come from the slots written, not from the last recount",
+         [](Model& m, MissionTexts&) {
+             m.gRescueCount = 7;
+             m.gNeutralizeCount = 0;
+             m.gSlots[3].Objective = "None";
+             m.gSlots[41] = character("MHa_z", "z1", "Z", "MH", "Rescue", {"301"});
+         },
+         [](auto& l) {
+             l.erase(l.begin() + 13);
+             l[kClerkLine - 1].replace(l[kClerkLine - 1].find("Rescue"), 6, "None");
+         }},
+        {"both selected groups of one name are written twice",
+         [](Model& m, MissionTexts&) {
+             m.gCellGroups.add(testing::cellGroup("Roof", "401"));
+             m.gCellGroups[4].E2StartSel = 1;
+         },
+         [](auto& l) {
+             l.insert(l.begin() + kTerrGroupLine + 1,
+                      {"\tRoof\t401", "\tRoof\t201 202", "\tRoof\t401"});
          }},
         {"no counts, no characters",
          [](Model& m, MissionTexts&) {
@@ -129,21 +150,100 @@ TEST(ScenarioWriter, WritesTheVariantsOfTheExampleScenario) {
     }
 }
 
-TEST(ScenarioWriter, RefusesACharacterWithAnEmptyField) {
-    const std::vector<std::pair<std::string, std::string CharacterSlot::*>> fields = {
-        {"Skin", &CharacterSlot::Skin},           {"Key", &CharacterSlot::Key},
-        {"Objective", &CharacterSlot::Objective}, {"PriGun", &CharacterSlot::PriGun},
-        {"PriAmmo", &CharacterSlot::PriAmmo},     {"SecGun", &CharacterSlot::SecGun},
-        {"SecAmmo", &CharacterSlot::SecAmmo},     {"Health", &CharacterSlot::Health}};
-    for (const auto& [name, field] : fields) {
+// Fields 1 to 9 that the reader would not get back: an empty one, or one with a comma (written as
+// a TAB); either shifts every later field. The name keeps its comma rule.
+TEST(ScenarioWriter, RefusesACharacterFieldTheReaderCannotGetBack) {
+    enum class Refusal { None, Empty, Comma };
+    struct Case {
+        std::string field;
+        std::string CharacterSlot::*member;
+        std::string value;
+        Refusal refusal;
+    };
+    const std::vector<Case> cases = {
+        {"Skin", &CharacterSlot::Skin, "", Refusal::Empty},
+        {"Key", &CharacterSlot::Key, "", Refusal::Empty},
+        {"Objective", &CharacterSlot::Objective, "", Refusal::Empty},
+        {"PriGun", &CharacterSlot::PriGun, "", Refusal::Empty},
+        {"PriAmmo", &CharacterSlot::PriAmmo, "", Refusal::Empty},
+        {"SecGun", &CharacterSlot::SecGun, "", Refusal::Empty},
+        {"SecAmmo", &CharacterSlot::SecAmmo, "", Refusal::Empty},
+        {"Health", &CharacterSlot::Health, "", Refusal::Empty},
+        {"Skin", &CharacterSlot::Skin, "TAb,boss", Refusal::Comma},
+        {"Key", &CharacterSlot::Key, "boss,1", Refusal::Comma},
+        {"Objective", &CharacterSlot::Objective, ",Arrest", Refusal::Comma},
+        {"PriGun", &CharacterSlot::PriGun, "smg,01", Refusal::Comma},
+        {"PriAmmo", &CharacterSlot::PriAmmo, "10,0", Refusal::Comma},
+        {"SecGun", &CharacterSlot::SecGun, "sgun2,", Refusal::Comma},
+        {"SecAmmo", &CharacterSlot::SecAmmo, "5,0", Refusal::Comma},
+        {"Health", &CharacterSlot::Health, "8,0", Refusal::Comma},
+        {"Name", &CharacterSlot::Name, "Boss, Jr", Refusal::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field + " = \"" + c.value + "\"");
         Model m = exampleModel();
-        m.gSlots[2].*field = "";
+        m.gSlots[2].*c.member = c.value;
         try {
             sBuildScenarioFile(m, exampleTexts());
-            ADD_FAILURE() << name << " was not refused";
-        } catch (const EmptyFieldRefused& e) {
-            EXPECT_EQ(e.slot(), 2u) << name;
-            EXPECT_EQ(e.field(), name);
+            EXPECT_EQ(c.refusal, Refusal::None) << "not refused";
+        } catch (const CharacterFieldRefused& e) {
+            EXPECT_EQ(e.slot(), 2u);
+            EXPECT_EQ(e.field(), c.field);
+            EXPECT_EQ(c.refusal == Refusal::Empty,
+                      dynamic_cast<const EmptyFieldRefused*>(&e) != nullptr);
+            EXPECT_EQ(c.refusal == Refusal::Comma,
+                      dynamic_cast<const CommaFieldRefused*>(&e) != nullptr);
+        }
+    }
+}
+
+// A cell group whose line or cell holds "{" or "//" would make a start-set or character line a
+// comment line, and the reader would drop it: such a scenario is refused, naming the map's
+// cell-group file and the group. Groups that the file does not take do not matter.
+TEST(ScenarioWriter, RefusesACellGroupTheReaderWouldTakeForAComment) {
+    struct Case {
+        const char* name;
+        std::function<void(Model&)> change;
+        std::string group;  // empty: not refused
+        std::string mark;
+    };
+    const std::vector<Case> cases = {
+        {"a trailing comment on a start set's group",
+         [](Model& m) { m.gCellGroups[1].GroupLine += " // ground floor"; }, "Lobby", "//"},
+        {"a brace in the name of group 1, written for a set without a selected group",
+         [](Model& m) {
+             m.gCellGroups[1] = testing::cellGroup("Lob{by", "101 102 103");
+             m.gCellGroups[1].VornStartSel = 0;
+         },
+         "Lob{by", "{"},
+        {"a character's start cell from a group with a brace",
+         [](Model& m) {
+             m.gCellGroups[3] = testing::cellGroup("Yard", "301 {x}");
+             m.gSlots[3].StartCells.add("{x}");
+         },
+         "Yard", "{"},
+        {"the cell a character without start cells is given",
+         [](Model& m) {
+             m.gCellGroups[1].GroupLine = "Lobby\t//1 102";
+             m.gCellGroups[1].VornStartSel = 0;
+             m.gCellGroups[2].VornStartSel = 1;
+             m.gSlots[3].StartCells.clear();
+         },
+         "Lobby", "//"},
+        {"a group with a comment that no line of the file takes",
+         [](Model& m) { m.gCellGroups[3].GroupLine += " // unused corner"; }, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m = exampleModel();
+        c.change(m);
+        try {
+            sBuildScenarioFile(m, exampleTexts());
+            EXPECT_EQ(c.group, "") << "not refused";
+        } catch (const CellGroupRefused& e) {
+            EXPECT_EQ(e.group(), c.group);
+            EXPECT_EQ(e.mark(), c.mark);
+            EXPECT_EQ(e.file(), "ScenShell\\Data\\cellgroups_MAP1.dat");
         }
     }
 }
@@ -230,9 +330,15 @@ TEST_F(ScenarioSave, ARefusalOrAFailedWriteChangesNothing) {
     EXPECT_THROW(sSaveScenario(model, {"MAP1", "desc", "a {brace}"}), MissionTextRefused);
     model.gSlots[2].Health.clear();
     EXPECT_THROW(sSaveScenario(model, exampleTexts()), EmptyFieldRefused);
+    model.gSlots[2].Health = "80";
+    model.gSlots[2].PriGun = "smg,01";
+    EXPECT_THROW(sSaveScenario(model, exampleTexts()), CommaFieldRefused);
+    model.gSlots[2].PriGun = "gun2";
+    model.gCellGroups[2].GroupLine += " // roof";
+    EXPECT_THROW(sSaveScenario(model, exampleTexts()), CellGroupRefused);
+    model.gCellGroups[2].GroupLine = "Roof\t201 202";
     EXPECT_EQ(game.read("SCENARIOS/NIGHT RAID.kmv"), "old");
 
-    model.gSlots[2].Health = "80";
     model.gScenariosDir = model.gProgramDir + "\\Missing\\";
     EXPECT_THROW(sSaveScenario(model, exampleTexts()), FileNotWritable);
     EXPECT_TRUE(model.gVornStartGroups.empty());

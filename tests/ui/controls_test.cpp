@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <stdexcept>
+#include <vector>
 
 #include "data/errors.h"
 #include "ui/combo.h"
@@ -100,6 +101,27 @@ TEST(Combo, NeverSelectsOnItsOwnAndRunsItsHandlerOnlyWhenAsked) {
     combo.showIndex(0);
     emit combo.activated(0);
     EXPECT_EQ(clicks.count(), 3);
+}
+
+TEST(Combo, ASortedListPutsEachItemAfterTheItemsNotAboveItLetterCaseIgnored) {
+    ui::Combo combo(nullptr);
+    QSignalSpy clicks(&combo, &ui::Combo::Click);
+    for (const char* item : {"Harbor", "bank",
+                             "\xC9"
+                             "cole",
+                             "Bank", "ALLEY", "harbor", "Zoo"}) {
+        combo.addItemSorted(item);
+    }
+    std::vector<std::string> items;
+    for (int i = 0; i < combo.listCount(); ++i) {
+        items.push_back(combo.itemText(i));
+    }
+    EXPECT_EQ(items, (std::vector<std::string>{"ALLEY", "bank", "Bank", "Harbor", "harbor", "Zoo",
+                                               "\xC9"
+                                               "cole"}))
+        << "equal items keep the order they came in; bytes above ASCII after the letters";
+    EXPECT_EQ(combo.listIndex(), -1);
+    EXPECT_EQ(clicks.count(), 0);
 }
 
 class ControlArrayTest : public WindowTest {};

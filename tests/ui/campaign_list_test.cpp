@@ -1,0 +1,603 @@
+// The campaign list on a copy of the demo game, driven by the mouse and the keyboard.
+#include "campaign/frm_cmpgn.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "campaign/frm_new_camp.h"
+#include "data/map_list.h"
+#include "data/ui_texts.h"
+#include "demo_game_copy.h"
+#include "test_window.h"
+#include "ui/bitmap.h"
+#include "ui/combo.h"
+#include "ui/guard.h"
+#include "ui/look.h"
+#include "ui/paged_row_list.h"
+#include "ui/text_box.h"
+
+namespace vh::testing {
+namespace {
+
+using ui::Face;
+
+constexpr const char* kCampaigns = "ScenShell/Data/Campaigns/";
+constexpr const char* kGameCampaigns = "Campaigns/";
+// The editor's file of a campaign whose tables hold only an empty start record.
+constexpr const char* kEmptyStartRecord = "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"\",\"\",\"\",0\r\n";
+
+// The button holds exactly the bitmap of the face, pixel for pixel.
+::testing::AssertionResult paints(const ui::PictureButton& button, Face face) {
+    const std::string path = button.facePath(face);
+    const auto bitmap = ui::loadBitmap(path);
+    if (!bitmap) {
+        return ::testing::AssertionFailure() << "no bitmap " << path;
+    }
+    const QImage shown = button.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown != bitmap->toImage().convertToFormat(QImage::Format_RGB32)) {
+        return ::testing::AssertionFailure()
+               << button.objectName().toStdString() << " does not show " << path;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+class CampaignListTest : public WindowTest {
+  public:
+    using WindowTest::click;
+    using WindowTest::forms;
+    using WindowTest::game;
+    using WindowTest::messages;
+    using WindowTest::model;
+
+    CampaignListTest() {
+        copyDemoGame(game);
+        vh::sGetMaps(model);  // the map list, as the main window's start-up reads it
+    }
+
+    FrmCmpgn& openList() {
+        FrmCmpgn& w = forms.get<FrmCmpgn>();
+        showActive(w);
+        return w;
+    }
+
+    // The campaign row of the caption; 0 when there is none.
+    static int rowOf(const FrmCmpgn& w, std::string_view caption) {
+        for (int i = 1; i <= w.lblCampName.ubound(); ++i) {
+            if (w.lblCampName.exists(i) && w.lblCampName[i].caption() == caption) {
+                return i;
+            }
+        }
+        return 0;
+    }
+    static void clickRow(const FrmCmpgn& w, std::string_view caption) {
+        const int row = rowOf(w, caption);
+        ASSERT_NE(row, 0) << caption;
+        click(w.lblCampName[row]);
+    }
+    // Edit of the campaign, as the user opens it: its row, then Edit.
+    static void editCampaign(const FrmCmpgn& w, std::string_view caption) {
+        clickRow(w, caption);
+        click(*w.picEdit);
+    }
+
+    // Types into the widget that holds the keyboard focus, one character at a time.
+    static void type(const QString& text) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(focused, &press);
+        }
+    }
+    static void paste(const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QTest::keyClick(focused->window()->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // New, then the name typed into the dialog and OK, as the user does it. The dialog, while it
+    // is still open.
+    FrmNewCamp* newCampaign(const FrmCmpgn& w, const QString& name) {
+        click(*w.picNew);
+        FrmNewCamp* dialog = forms.ifLoaded<FrmNewCamp>();
+        EXPECT_NE(dialog, nullptr);
+        if (dialog == nullptr) {
+            return nullptr;
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        EXPECT_FALSE(w.isEnabled()) << "the list waits under the dialog";
+        moveTo(*dialog->Picture1, {5, 5});  // the focus goes to the name box
+        type(name);
+        click(*dialog->picOK);
+        return forms.ifLoaded<FrmNewCamp>();
+    }
+
+    std::vector<std::string> shownTexts() const {
+        std::vector<std::string> out;
+        for (const auto& shown : messages.shown) {
+            out.push_back(shown.text);
+        }
+        return out;
+    }
+
+    // The captions of the campaign rows, and which of them are shown.
+    static std::vector<std::string> captions(const FrmCmpgn& w) {
+        std::vector<std::string> out;
+        for (int i = 1; i <= w.lblCampName.ubound(); ++i) {
+            out.push_back(w.lblCampName[i].caption());
+        }
+        return out;
+    }
+    static std::vector<int> shownRows(const FrmCmpgn& w) {
+        std::vector<int> out;
+        for (int i = 1; i <= w.lblCampName.ubound(); ++i) {
+            if (!w.lblCampName[i].isHidden()) {
+                out.push_back(i);
+            }
+        }
+        return out;
+    }
+
+    // Browse state: New and Quit usable, everything else of the commands off.
+    static void expectBrowseState(const FrmCmpgn& w) {
+        EXPECT_TRUE(w.picNew->isEnabled());
+        EXPECT_TRUE(paints(*w.picNew, Face::Normal));
+        EXPECT_TRUE(w.picQuit->isEnabled());
+        for (const ui::PictureButton* b : {w.picEdit, w.picDelete, w.picCancel, w.picSave}) {
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            EXPECT_TRUE(paints(*b, Face::Disabled));
+        }
+        EXPECT_FALSE(w.picNext->isEnabled());
+        EXPECT_TRUE(paints(*w.picNext, Face::Normal));
+        EXPECT_FALSE(w.cmbMapList->isEnabled());
+        EXPECT_FALSE(w.cmbScenList->isEnabled());
+        EXPECT_TRUE(w.lblCreating->isHidden());
+        for (int i = 1; i <= w.lblCampName.ubound(); ++i) {
+            EXPECT_TRUE(w.lblCampName[i].isEnabled());
+            EXPECT_EQ(ui::backColor(w.lblCampName[i]), QColor(ui::RowBackColor));
+        }
+    }
+
+    // Edit or create mode: one disabled, highlighted row of the campaign, the mode label, the
+    // start choice open, Cancel on and New off; Edit and Delete off.
+    static void expectMode(const FrmCmpgn& w, std::string_view campaign,
+                           std::string_view modeText) {
+        ASSERT_EQ(w.lblCampName.ubound(), 1);
+        const ui::Label& row = w.lblCampName[1];
+        EXPECT_EQ(row.caption(), campaign);
+        EXPECT_FALSE(row.isHidden());
+        EXPECT_FALSE(row.isEnabled());
+        EXPECT_EQ(twips::top(row), 2760);
+        EXPECT_EQ(ui::backColor(row), QColor(ui::SelRowBackColor));
+        EXPECT_FALSE(w.lblCreating->isHidden());
+        EXPECT_EQ(w.lblCreating->caption(), modeText);
+        for (const QWidget* c : std::initializer_list<const QWidget*>{
+                 w.cmbMapList, w.cmbScenList, w.txtMediaFile, w.picNext, w.picCancel}) {
+            EXPECT_TRUE(c->isEnabled()) << c->metaObject()->className();
+        }
+        EXPECT_TRUE(paints(*w.picCancel, Face::Normal));
+        for (const ui::PictureButton* b : {w.picNew, w.picEdit, w.picDelete}) {
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            EXPECT_TRUE(paints(*b, Face::Disabled));
+        }
+    }
+};
+
+TEST_F(CampaignListTest, OpensOnItsBackgroundWithTheDemoCampaignsInBrowseState) {
+    FrmCmpgn& w = openList();
+    EXPECT_EQ(w.size(), QSize(801, 601));
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w.picBackground->size(), QSize(800, 600)) << "sized to its picture";
+    EXPECT_EQ(model.gCampaign.gCeArtDir, model.gScenShellDir + "Ce\\");
+    EXPECT_EQ(model.gCampaign.gCampaignsDir, model.gDataDir + "Campaigns\\");
+    EXPECT_EQ(captions(w), (std::vector<std::string>{"DRAFT", "NIGHTFALL"}));
+    EXPECT_EQ(twips::top(w.lblCampName[1]), 1455);
+    EXPECT_EQ(twips::top(w.lblCampName[2]), 1725);
+    EXPECT_EQ(w.lblCampName[1].parentWidget(), w.picBackground);
+    EXPECT_EQ(w.txtMediaFile->parentWidget(), &w) << "the media box stays on the window";
+    EXPECT_TRUE(w.txtMediaFile->isEnabled()) << "as designed at the first load";
+    EXPECT_EQ(w.picSave->parentWidget(), w.picBackground);
+    expectBrowseState(w);
+}
+
+TEST_F(CampaignListTest, AClickOnARowHighlightsItAndOffersEditAndDelete) {
+    FrmCmpgn& w = openList();
+    w.txtMediaFile->setText(QStringLiteral("kept"));
+    click(w.lblCampName[2]);
+    EXPECT_EQ(model.gCampaign.gSelCampIdx, 2);
+    EXPECT_EQ(ui::backColor(w.lblCampName[2]), QColor(ui::SelRowBackColor));
+    EXPECT_EQ(ui::backColor(w.lblCampName[1]), QColor(ui::RowBackColor));
+    EXPECT_TRUE(w.picEdit->isEnabled());
+    EXPECT_TRUE(w.picDelete->isEnabled());
+    EXPECT_TRUE(paints(*w.picEdit, Face::Normal));
+    EXPECT_TRUE(paints(*w.picDelete, Face::Normal));
+    EXPECT_FALSE(w.picCancel->isEnabled());
+    EXPECT_TRUE(w.lblCreating->isHidden());
+
+    click(w.lblCampName[1]);
+    EXPECT_EQ(model.gCampaign.gSelCampIdx, 1);
+    EXPECT_EQ(ui::backColor(w.lblCampName[1]), QColor(ui::SelRowBackColor));
+    EXPECT_EQ(ui::backColor(w.lblCampName[2]), QColor(ui::RowBackColor));
+    EXPECT_EQ(w.txtMediaFile->text(), QStringLiteral("kept"));
+}
+
+TEST_F(CampaignListTest, ListsEveryFileOfTheFolderByItsNameBeforeTheFirstDot) {
+    for (const char* name : {"A.B.txt", "NOTES.doc", "README", "ZED.txt"}) {
+        game.write(std::string(kCampaigns) + name, "");
+    }
+    FrmCmpgn& w = openList();
+    EXPECT_EQ(captions(w),
+              (std::vector<std::string>{"A", "DRAFT", "NIGHTFALL", "NOTES", "README", "ZED"}));
+}
+
+TEST_F(CampaignListTest, NineRowsAreInViewAndTheArrowsBringTheRestIn) {
+    for (int i = 1; i <= 8; ++i) {
+        game.write(std::string(kCampaigns) + "C" + std::to_string(i) + ".txt", "");
+    }
+    FrmCmpgn& w = openList();
+    ASSERT_EQ(w.lblCampName.ubound(), 10);
+    EXPECT_EQ(shownRows(w), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(twips::top(w.lblCampName[10]), 3885);
+    click(*w.picScenLstDown);
+    EXPECT_EQ(shownRows(w), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    click(*w.picScenLstDown);
+    EXPECT_EQ(shownRows(w), (std::vector<int>{2, 3, 4, 5, 6, 7, 8, 9, 10})) << "at the end";
+    click(*w.picScenLstUp);
+    EXPECT_EQ(shownRows(w), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(CampaignListTest, AMissingCampaignFolderGivesAnEmptyList) {
+    std::filesystem::remove_all(game.path() / "ScenShell/Data/Campaigns");
+    FrmCmpgn& w = openList();
+    EXPECT_EQ(w.lblCampName.ubound(), 0);
+    expectBrowseState(w);
+}
+
+// --- The start lists
+
+std::vector<std::string> itemsOf(const ui::Combo& list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list.listCount(); ++i) {
+        items.push_back(list.itemText(i));
+    }
+    return items;
+}
+
+const std::vector<std::string> kBankScenarios = {
+    "ALARM",   "ARMORED CAR", "BACKDOOR", "DOUBLE CROSS", "GETAWAY", "LOBBY",
+    "MANAGER", "NIGHT SHIFT", "ROOFTOP",  "SAFE DEPOSIT", "TELLERS", "VAULT"};
+
+TEST_F(CampaignListTest, TheStartListsOfferTheMapsThatHaveScenariosAndTheirScenariosSorted) {
+    FrmCmpgn& w = openList();
+    EXPECT_EQ(itemsOf(*w.cmbMapList), (std::vector<std::string>{"Bank", "Harbor", "Warehouse"}))
+        << "Embassy has no scenario";
+    EXPECT_EQ(w.cmbMapList->text(), "Bank");
+    EXPECT_EQ(itemsOf(*w.cmbScenList), kBankScenarios);
+    EXPECT_EQ(w.cmbScenList->text(), "ALARM");
+
+    // Edit opens the campaign on its start map and scenario; the user may choose another map.
+    game.write(std::string(kCampaigns) + "HARBOR RUN.txt",
+               "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"\",\"Harbor\",\"DOCKSIDE\",1\r\n");
+    click(*w.picQuit);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FrmCmpgn& again = openList();
+    editCampaign(again, "HARBOR RUN");
+    EXPECT_EQ(again.cmbMapList->text(), "Harbor");
+    EXPECT_EQ(itemsOf(*again.cmbScenList), (std::vector<std::string>{"DOCKSIDE"}));
+    EXPECT_EQ(again.cmbScenList->text(), "DOCKSIDE");
+    again.cmbMapList->showIndex(2);
+    emit again.cmbMapList->activated(2);  // the user's choice
+    EXPECT_EQ(itemsOf(*again.cmbScenList), (std::vector<std::string>{"STOCKROOM"}));
+    EXPECT_EQ(again.cmbScenList->text(), "STOCKROOM");
+}
+
+TEST_F(CampaignListTest, AScenarioIsListedOnceUnderEachMapItNamesExactly) {
+    std::filesystem::remove_all(game.path() / "Scenarios");
+    game.write("Scenarios/TWICE.kmv", "\tMapName\tHarbor\r\n\tMapName\tHarbor\r\n");
+    game.write("Scenarios/ZZ_TWICE.kmv", "\tMapName\tHarbor\r\n");  // also listed as TWICE
+    game.write("Scenarios/both.kmv", "\tMapName\tWarehouse\r\n\tMAPNAME\tHarbor\r\n");
+    game.write("Scenarios/lower.kmv", "\tMapName\tbank\r\n");  // not the map Bank
+    FrmCmpgn& w = openList();
+    EXPECT_EQ(itemsOf(*w.cmbMapList), (std::vector<std::string>{"Harbor", "Warehouse"}));
+    EXPECT_EQ(itemsOf(*w.cmbScenList), (std::vector<std::string>{"both", "TWICE", "TWICE"}));
+}
+
+// --- The user's paths
+
+TEST_F(CampaignListTest, NewNamesACampaignWhoseEmptyFileTheListThenEditsInCreateMode) {
+    FrmCmpgn& w = openList();
+    clickRow(w, "NIGHTFALL");  // a row clicked before New leaves nothing enabled that names it
+    model.gCampRows.row(12, 1).Map = "LEFT OVER";
+    EXPECT_EQ(newCampaign(w, QStringLiteral("tide")), nullptr) << "the dialog closed";
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(game.exists(std::string(kCampaigns) + "TIDE.txt"));
+    EXPECT_EQ(game.read(std::string(kCampaigns) + "TIDE.txt"), "");
+    EXPECT_TRUE(w.isEnabled());
+    expectMode(w, "TIDE", gStrCreateMode);
+    EXPECT_FALSE(w.picSave->isEnabled());
+    EXPECT_EQ(model.gCampaign.gCampaignName, "TIDE");
+    EXPECT_TRUE(model.gCampaign.gEditingCampaign);
+    EXPECT_TRUE(model.gCampRows.empty()) << "a new campaign starts from empty tables";
+}
+
+TEST_F(CampaignListTest, EditThenSaveWritesBothFilesAsTheyWereAndReturnsToBrowseState) {
+    const std::string text = game.read(std::string(kCampaigns) + "NIGHTFALL.txt");
+    const std::string dat = game.read(std::string(kGameCampaigns) + "NIGHTFALL.dat");
+    ASSERT_FALSE(text.empty());
+    ASSERT_FALSE(dat.empty());
+    FrmCmpgn& w = openList();
+    editCampaign(w, "NIGHTFALL");
+    expectMode(w, "NIGHTFALL", gStrEditMode);
+    EXPECT_TRUE(w.picSave->isEnabled());
+    EXPECT_TRUE(paints(*w.picSave, Face::Normal));
+    EXPECT_EQ(w.txtMediaFile->text(), QStringLiteral("intro"));
+    EXPECT_EQ(model.gCampaign.gCampaignName, "NIGHTFALL");
+    EXPECT_TRUE(model.gCampaign.gEditingCampaign);
+
+    game.write(std::string(kGameCampaigns) + "NIGHTFALL.dat", "changed");
+    click(*w.picSave);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(game.read(std::string(kCampaigns) + "NIGHTFALL.txt"), text);
+    EXPECT_EQ(game.read(std::string(kGameCampaigns) + "NIGHTFALL.dat"), dat);
+    EXPECT_EQ(captions(w), (std::vector<std::string>{"DRAFT", "NIGHTFALL"}));
+    expectBrowseState(w);
+    EXPECT_TRUE(model.gCampRows.empty());
+    EXPECT_FALSE(model.gCampaign.gEditingCampaign);
+    EXPECT_EQ(model.gCampaign.gCampaignName, "");
+    EXPECT_EQ(model.gCampaign.gCampaignsDir, model.gDataDir + "Campaigns\\") << "set again";
+    EXPECT_TRUE(w.txtMediaFile->isEnabled()) << "the media box keeps its state and text";
+    EXPECT_EQ(w.txtMediaFile->text(), QStringLiteral("intro"));
+
+    // Save keeps its disabled face when the pointer leaves it; that loss of focus spends the
+    // flag.
+    EXPECT_TRUE(model.gCampaign.gJustSaved);
+    moveTo(*w.picBackground, {5, 5});
+    EXPECT_TRUE(paints(*w.picSave, Face::Disabled));
+    EXPECT_FALSE(model.gCampaign.gJustSaved);
+}
+
+TEST_F(CampaignListTest, DeleteRemovesBothFilesOfTheCampaignAndNothingElse) {
+    FrmCmpgn& w = openList();
+    clickRow(w, "NIGHTFALL");
+    click(*w.picDelete);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(game.exists(std::string(kCampaigns) + "NIGHTFALL.txt"));
+    EXPECT_FALSE(game.exists(std::string(kGameCampaigns) + "NIGHTFALL.dat"));
+    EXPECT_TRUE(game.exists(std::string(kCampaigns) + "DRAFT.txt"));
+    EXPECT_EQ(captions(w), (std::vector<std::string>{"DRAFT"}));
+    expectBrowseState(w);
+}
+
+TEST_F(CampaignListTest, QuitAsksWhileSaveIsEnabledAndSavesOnYes) {
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        std::filesystem::remove(game.path() / kGameCampaigns / "NIGHTFALL.dat");
+        messages.shown.clear();
+        messages.answers = {yes};
+        FrmCmpgn& w = openList();
+        editCampaign(w, "NIGHTFALL");
+        click(*w.picQuit);
+        EXPECT_EQ(shownTexts(), (std::vector<std::string>{std::string(gStrSaveSession)}));
+        EXPECT_EQ(game.exists(std::string(kGameCampaigns) + "NIGHTFALL.dat"), yes);
+        EXPECT_EQ(forms.ifLoaded<FrmCmpgn>(), nullptr) << "the list is unloaded";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(CampaignListTest, QuitAsksNothingAfterCancel) {
+    FrmCmpgn& w = openList();
+    editCampaign(w, "NIGHTFALL");
+    click(*w.picCancel);
+    expectBrowseState(w);
+    EXPECT_FALSE(w.txtMediaFile->isEnabled());
+    EXPECT_FALSE(model.gCampaign.gEditingCampaign);
+    click(*w.picQuit);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(forms.ifLoaded<FrmCmpgn>(), nullptr);
+}
+
+// --- What the list does where a plain reading would lose or damage something
+
+struct DecisionCase {
+    std::string name;
+    std::function<void(CampaignListTest&)> fixture;  // before the list opens
+    std::function<void(CampaignListTest&, FrmCmpgn&)> actions;
+    std::vector<std::string> messages;  // every text shown, in order
+    std::function<void(CampaignListTest&, FrmCmpgn&)> expect;
+    friend void PrintTo(const DecisionCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CampaignListDecisions : public CampaignListTest,
+                              public ::testing::WithParamInterface<DecisionCase> {};
+
+TEST_P(CampaignListDecisions, Hold) {
+    const DecisionCase& c = GetParam();
+    if (c.fixture) {
+        c.fixture(*this);
+    }
+    FrmCmpgn& w = openList();
+    c.actions(*this, w);
+    EXPECT_EQ(shownTexts(), c.messages);
+    moveTo(*w.picBackground, {5, 5});  // the pointer leaves the last button, as the user's does
+    c.expect(*this, w);
+}
+
+const std::string kFailed(ui::kActionFailed);
+
+// A row of an earlier campaign, left in the tables: an Edit that fails must not touch it.
+void leaveARow(CampaignListTest& t) {
+    t.model.gCampRows.row(12, 1).Map = "LEFT OVER";
+}
+void expectFailedEdit(CampaignListTest& t, FrmCmpgn& w) {
+    EXPECT_EQ(t.model.gCampRows.get(12, 1).Map, "LEFT OVER");
+    EXPECT_EQ(t.model.gCampaign.gCampaignName, "");
+    EXPECT_FALSE(t.model.gCampaign.gEditingCampaign);
+    EXPECT_EQ(CampaignListTest::captions(w), (std::vector<std::string>{"DRAFT", "NIGHTFALL"}));
+    CampaignListTest::expectBrowseState(w);
+}
+
+std::vector<DecisionCase> decisionCases() {
+    return {
+        {"ACancelledCampaignLeavesNothingInTheNext",
+         nullptr,
+         [](CampaignListTest&, FrmCmpgn& w) {
+             CampaignListTest::editCampaign(w, "NIGHTFALL");
+             CampaignListTest::click(*w.picCancel);
+             CampaignListTest::editCampaign(w, "DRAFT");
+             CampaignListTest::click(*w.picSave);
+         },
+         {},
+         [](CampaignListTest& t, FrmCmpgn&) {
+             EXPECT_EQ(t.game.read(std::string(kCampaigns) + "DRAFT.txt"), kEmptyStartRecord);
+         }},
+        {"AMissingEditorsFile",
+         leaveARow,
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             std::filesystem::remove(t.game.path() / kCampaigns / "NIGHTFALL.txt");
+             CampaignListTest::editCampaign(w, "NIGHTFALL");
+         },
+         {kFailed},
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             EXPECT_EQ(t.model.gCampRows.get(12, 1).Map, "LEFT OVER");
+             EXPECT_FALSE(t.model.gCampaign.gEditingCampaign);
+             // The reload lists the folder as it is now.
+             EXPECT_EQ(CampaignListTest::captions(w), (std::vector<std::string>{"DRAFT"}));
+             CampaignListTest::expectBrowseState(w);
+         }},
+        {"AnEditorsFileThatDoesNotParse",
+         [](CampaignListTest& t) {
+             leaveARow(t);
+             t.game.write(std::string(kCampaigns) + "NIGHTFALL.txt",
+                          "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"\",\"\",\"\",0\r\nx\r\n");
+         },
+         [](CampaignListTest&, FrmCmpgn& w) { CampaignListTest::editCampaign(w, "NIGHTFALL"); },
+         {kFailed},
+         expectFailedEdit},
+        {"SaveWithoutTheGamesCampaignFolderThenQuitYes",
+         [](CampaignListTest& t) { std::filesystem::remove_all(t.game.path() / "Campaigns"); },
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             CampaignListTest::editCampaign(w, "NIGHTFALL");
+             CampaignListTest::click(*w.picSave);
+             t.messages.answers = {true};
+             CampaignListTest::click(*w.picQuit);
+         },
+         {kFailed, std::string(gStrSaveSession), kFailed},
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             EXPECT_EQ(t.forms.ifLoaded<FrmCmpgn>(), &w) << "the list stays";
+             CampaignListTest::expectMode(w, "NIGHTFALL", gStrEditMode);
+             EXPECT_TRUE(w.picSave->isEnabled());
+             EXPECT_FALSE(t.model.gCampRows.empty()) << "nothing erased";
+             EXPECT_EQ(t.model.gCampaign.gCampaignName, "NIGHTFALL");
+             EXPECT_FALSE(t.game.exists("Campaigns"));
+         }},
+        {"ADoubleQuoteTypedOrPastedIntoTheMediaBox",
+         nullptr,
+         [](CampaignListTest&, FrmCmpgn& w) {
+             CampaignListTest::editCampaign(w, "NIGHTFALL");
+             CampaignListTest::click(*w.txtMediaFile);
+             w.txtMediaFile->end(false);
+             CampaignListTest::type(QStringLiteral("a\"b"));
+             CampaignListTest::paste(QStringLiteral("q\"q"));
+             CampaignListTest::paste(QStringLiteral("z"));
+         },
+         {},
+         [](CampaignListTest&, FrmCmpgn& w) {
+             EXPECT_EQ(w.txtMediaFile->text(), QStringLiteral("introabz"));
+         }},
+        {"DeleteOfARowListedFromAnotherKindOfFile",
+         [](CampaignListTest& t) {
+             t.game.write(std::string(kCampaigns) + "NOTES.doc", "notes");
+             t.game.write(std::string(kGameCampaigns) + "NOTES.dat", " 0 \r\n");
+         },
+         [](CampaignListTest&, FrmCmpgn& w) {
+             CampaignListTest::clickRow(w, "NOTES");
+             CampaignListTest::click(*w.picDelete);
+         },
+         {},
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             EXPECT_TRUE(t.game.exists(std::string(kCampaigns) + "NOTES.doc"));
+             EXPECT_TRUE(t.game.exists(std::string(kGameCampaigns) + "NOTES.dat"));
+             EXPECT_NE(CampaignListTest::rowOf(w, "NOTES"), 0);
+         }},
+        {"ANameOfAGamesCampaignFile",
+         [](CampaignListTest& t) {
+             t.game.write(std::string(kGameCampaigns) + "Legacy.dat", " 0 \r\n");
+         },
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             FrmNewCamp* dialog = t.newCampaign(w, QStringLiteral("legacy"));
+             ASSERT_NE(dialog, nullptr) << "the dialog stays open";
+             EXPECT_EQ(dialog->txtNewScenName->text(), QStringLiteral("legacy"));
+             CampaignListTest::click(*dialog->picCancel);
+         },
+         {std::string(gStrCampExists)},
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             EXPECT_FALSE(t.game.exists(std::string(kCampaigns) + "LEGACY.txt"));
+             EXPECT_TRUE(w.isEnabled());
+             CampaignListTest::expectBrowseState(w);
+         }},
+        {"TheDialogWithoutTheCampaignFolder",
+         nullptr,
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             std::filesystem::remove_all(t.game.path() / "ScenShell/Data/Campaigns");
+             FrmNewCamp* dialog = t.newCampaign(w, QStringLiteral("tide"));
+             ASSERT_NE(dialog, nullptr) << "the dialog stays open";
+             EXPECT_EQ(dialog->txtNewScenName->text(), QStringLiteral("tide"));
+             EXPECT_FALSE(w.isEnabled());
+             CampaignListTest::click(*dialog->picCancel);
+         },
+         {kFailed},
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             EXPECT_FALSE(t.game.exists("ScenShell/Data/Campaigns"));
+             EXPECT_EQ(t.model.gCampaign.gCampaignName, "");
+             CampaignListTest::expectBrowseState(w);
+         }},
+        {"AFileWithoutAnExtension",
+         [](CampaignListTest& t) { t.game.write(std::string(kCampaigns) + "README", "read me"); },
+         [](CampaignListTest&, FrmCmpgn& w) {
+             CampaignListTest::editCampaign(w, "README");
+             CampaignListTest::clickRow(w, "README");
+             CampaignListTest::click(*w.picDelete);
+         },
+         {kFailed},
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             EXPECT_EQ(t.game.read(std::string(kCampaigns) + "README"), "read me");
+             EXPECT_NE(CampaignListTest::rowOf(w, "README"), 0);
+             CampaignListTest::expectBrowseState(w);
+         }},
+        {"ScenarioFilesNamingOnlyUnknownMapsThenNext",
+         [](CampaignListTest& t) {
+             std::filesystem::remove_all(t.game.path() / "Scenarios");
+             t.game.write("Scenarios/LOST.kmv", "\tMapName\tNowhere\r\n");
+         },
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             EXPECT_EQ(t.newCampaign(w, QStringLiteral("tide")), nullptr);
+             EXPECT_EQ(w.cmbMapList->listCount(), 0);
+             EXPECT_EQ(w.cmbScenList->listCount(), 0);
+             CampaignListTest::expectMode(w, "TIDE", gStrCreateMode);
+             CampaignListTest::click(*w.picNext);
+         },
+         {std::string(gStrNeedScenario)},
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             EXPECT_TRUE(t.model.gCampRows.empty()) << "no start record";
+             EXPECT_TRUE(w.isEnabled());
+             EXPECT_EQ(w.lblCreating->caption(), gStrCreateMode);
+             EXPECT_EQ(CampaignListTest::captions(w), (std::vector<std::string>{"TIDE"}));
+         }}};
+}
+
+std::string caseName(const ::testing::TestParamInfo<DecisionCase>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CampaignListDecisions, ::testing::ValuesIn(decisionCases()),
+                         caseName);
+
+}  // namespace
+}  // namespace vh::testing
