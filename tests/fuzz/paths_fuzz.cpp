@@ -17,8 +17,8 @@ using vh::fuzz::require;
 
 namespace {
 
-// A game folder with names in mixed case, two names that fold equal, a Windows-1252 letter, and
-// a file beside the game folder that no path of the game may reach.
+// A game folder with names in mixed case, two names that fold equal, a Windows-1252 letter, a
+// name holding "\\" and a file beside the game folder that no path of the game may reach.
 struct Fixture {
     vh::testing::TempFolder root;
     std::string game;
@@ -33,7 +33,8 @@ struct Fixture {
         for (const char* file :
              {"game/scenshell/DATA/MapList.dat", "game/scenshell/DATA/cellgroups_Bank.dat",
               "game/SCENARIOS/Night Raid.kmv", "game/SCENARIOS/NIGHT RAID.kmv",
-              "game/SCENARIOS/Caf\xC3\xA9.kmv", "outside/secret.txt"}) {
+              "game/SCENARIOS/Caf\xC3\xA9.kmv", "game/SCENARIOS/..\\..\\ESCAPE.kmv",
+              "outside/secret.txt"}) {
             r.write(file, "x\r\n");
         }
         game = (root.path() / "game").string();
@@ -123,6 +124,13 @@ void checkList(const std::string& folder, std::string_view pattern) {
             "a listing out of order");
     for (const std::string& name : names) {
         require(vh::fsys::matchesPattern(pattern, name), "a listed name that does not match");
+        // A listed name holding "\\" is not left out yet.
+        if (name.find('\\') != std::string::npos) {
+            continue;
+        }
+        const auto entry = vh::fsys::resolve(folder + "\\" + name);
+        require(entry && vh::text::fromUtf8(entry->filename().string()) == name,
+                "a listed name that does not name its entry");
     }
 }
 
