@@ -265,8 +265,14 @@ struct Field {
     bool quoted = false;
 };
 
-std::vector<Field> splitRecord(std::string_view line, std::string_view file, int lineNo) {
-    std::vector<Field> fields;
+// The fields of one record line: the first kRecordFields kept, all of them counted.
+struct RecordFields {
+    std::array<Field, kRecordFields> kept{};
+    std::size_t count = 0;
+};
+
+RecordFields splitRecord(std::string_view line, std::string_view file, int lineNo) {
+    RecordFields fields;
     std::size_t pos = 0;
     for (;;) {
         while (pos < line.size() && line[pos] == ' ') {
@@ -293,7 +299,10 @@ std::vector<Field> splitRecord(std::string_view line, std::string_view file, int
             field = {trimSpaces(line.substr(pos, comma - pos)), false};
             pos = comma;
         }
-        fields.push_back(field);
+        if (fields.count < kRecordFields) {
+            fields.kept[fields.count] = field;
+        }
+        ++fields.count;
         if (pos >= line.size()) {
             return fields;
         }
@@ -306,11 +315,12 @@ class RecordParser {
     RecordParser(std::string_view file, int lineNo) : file_(file), lineNo_(lineNo) {}
 
     CampaignRecord parse(std::string_view line) const {
-        const std::vector<Field> f = splitRecord(line, file_, lineNo_);
-        if (f.size() != kRecordFields) {
-            fail("a campaign record has " + std::to_string(f.size()) + " fields instead of " +
+        const RecordFields fields = splitRecord(line, file_, lineNo_);
+        if (fields.count != kRecordFields) {
+            fail("a campaign record has " + std::to_string(fields.count) + " fields instead of " +
                  std::to_string(kRecordFields));
         }
+        const std::array<Field, kRecordFields>& f = fields.kept;
         CampaignRecord record;
         record.entry = number(f[0], "entry number");
         CampaignRow& row = record.row;
@@ -409,6 +419,7 @@ CampaignFileBytes buildCampaignFiles(const CampaignRows& rows, std::string_view 
 
 std::vector<CampaignRecord> readCampText(std::string_view bytes, std::string_view file) {
     std::vector<CampaignRecord> records;
+    records.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     text::LineReader reader(bytes);
     while (const auto line = reader.next()) {
         if (!blankLine(*line)) {
@@ -422,6 +433,13 @@ void storeCampRecords(const std::vector<CampaignRecord>& records, CampaignRows& 
     for (const CampaignRecord& record : records) {
         rows.row(record.entry, record.row.RowNo) = record.row;
     }
+}
+
+void storeCampRecords(std::vector<CampaignRecord>&& records, CampaignRows& rows) {
+    for (CampaignRecord& record : records) {
+        rows.row(record.entry, record.row.RowNo) = std::move(record.row);
+    }
+    records.clear();
 }
 
 std::string campaignTextPath(const Model& model, std::string_view name) {
@@ -444,9 +462,9 @@ bool campaignNameTaken(const Model& model, std::string_view name) {
 
 void sGetCampData(Model& model, std::string_view open_campaign) {
     const std::string path = campaignTextPath(model, open_campaign);
-    const std::vector<CampaignRecord> records = readCampText(fsys::readFile(path), path);
+    std::vector<CampaignRecord> records = readCampText(fsys::readFile(path), path);
     freshCampaignTables(model);
-    storeCampRecords(records, model.gCampRows);
+    storeCampRecords(std::move(records), model.gCampRows);
 }
 
 void saveCampaign(Model& model) {

@@ -43,14 +43,18 @@ std::string cellGroupPath(const Model& model, std::string_view map) {
     return model.gDataDir + "cellgroups_" + std::string(map) + ".dat";
 }
 
-const Table<CellGroup>& sLoadCellGroups(Model& model, std::string_view map) {
-    // Emptied first: a load that fails leaves no group of the map loaded before.
-    model.clearCellGroups();
+Table<CellGroup> sReadCellGroups(const Model& model, std::string_view map) {
     const std::string path = cellGroupPath(model, map);
     if (!isSafeMapName(map)) {
         throw FileNotFound(model.gameRelative(path));
     }
-    model.gCellGroups = parseCellGroups(readGameFile(model, path));
+    return parseCellGroups(readGameFile(model, path));
+}
+
+const Table<CellGroup>& sLoadCellGroups(Model& model, std::string_view map) {
+    // Emptied first: a load that fails leaves no group of the map loaded before.
+    model.clearCellGroups();
+    model.gCellGroups = sReadCellGroups(model, map);
     return model.gCellGroups;
 }
 

@@ -21,6 +21,11 @@ Table<CellGroup> parseCellGroups(std::string_view bytes);
 // The path of the map's cell-group file: gDataDir & "cellgroups_" & map & ".dat".
 std::string cellGroupPath(const Model& model, std::string_view map);
 
+// The groups of the map's cell-group file, each with its flags 0; the model does not change. A
+// missing or unreadable file, or a map name that cannot name a file of the data folder, throws
+// FileNotFound or FileUnreadable.
+Table<CellGroup> sReadCellGroups(const Model& model, std::string_view map);
+
 // Reads the map's cell-group file and puts its groups in place of the whole gCellGroups table,
 // every flag 0; the slots' start groups and start cells stay. Returns the table, from which the
 // entity screen builds its cell rows. A missing or unreadable file, or a map name that cannot

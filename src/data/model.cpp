@@ -74,6 +74,15 @@ void Model::clearForNewScenario() {
     }
 }
 
+void Model::clearEverySlot() {
+    for (CharacterSlot& slot : gSlots) {
+        slot.Name.clear();
+        slot.Objective.clear();
+        slot.StartGroups.clear();
+        slot.StartCells.clear();
+    }
+}
+
 void Model::clearSlotForNone(std::size_t slot) {
     gSlots[slot].Name.clear();
     gSlots[slot].Objective.clear();

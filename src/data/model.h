@@ -172,6 +172,9 @@ class Model {
     void clearOnSave();
     // OK of the new-scenario dialog: names and objectives of slots 1..40.
     void clearForNewScenario();
+    // A full read of a scenario file and the new scenario's OK: Name, Objective and both start
+    // lists of every slot, so nothing of an earlier scenario is saved with the next.
+    void clearEverySlot();
     // The type "None" chosen for a row: that slot's name and objective.
     void clearSlotForNone(std::size_t slot);
     // A load of a map's cell groups starts from an empty table.

@@ -121,8 +121,9 @@ void sSaveScenario(Model& model, const MissionTexts& texts);
 
 // A preview reads Mission_Info and Objectives only and never fails on a damaged file: it gives
 // what it could read. A full read reads all five sections and throws FormatError (naming the file
-// and the line) for a section without its "}" line, a character line without "]" or a flag that
-// is not a number, and BoundExceeded for more than 30 character lines.
+// and the line) for a section without its "}" line, a character line without "]", a health that
+// is not a whole number (digits only) or a flag that is not a number, and BoundExceeded for more
+// than 30 character lines.
 enum class ReadMode { Preview, Full };
 
 inline constexpr std::size_t kObjectiveLines = 100;  // objective lines kept; later ones are unused

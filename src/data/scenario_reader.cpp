@@ -233,6 +233,9 @@ class ScenarioParser {
              {&c.Objective, &c.PriGun, &c.PriAmmo, &c.SecGun, &c.SecAmmo, &c.Health}) {
             *field = sGetToken(line);
         }
+        if (c.Health.empty() || c.Health.find_first_not_of("0123456789") != std::string::npos) {
+            formatError("a health that is not a whole number: \"" + c.Health + "\"");
+        }
         for (int* flag : {&c.ImmuneCS, &c.Guard, &c.Stay, &c.Wander, &c.Flee, &c.Hunt, &c.Attack,
                           &c.NoDrawGun}) {
             *flag = flagOf(sGetToken(line));

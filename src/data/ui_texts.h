@@ -59,4 +59,23 @@ inline constexpr std::string_view gStrCampFailure = "Campaign--Failure";
 inline constexpr std::string_view gStrSaveSession =
     "You have not saved your current session. Do you wish to save now?";
 
+// The editor's own messages beside those texts. A text ending in ": " is followed by the file it
+// names, relative to the game folder.
+inline constexpr std::string_view gStrDataFileUnreadable =
+    "This data file is missing or cannot be read. The editor goes on without what it holds: ";
+inline constexpr std::string_view gStrScenarioGone =
+    "This scenario file is no longer there. The list has been read again: ";
+inline constexpr std::string_view gStrDeleteFailed =
+    "This scenario file could not be deleted and is kept: ";
+inline constexpr std::string_view gStrNoCellGroups =
+    "The cell groups of this map could not be read: the file is missing, cannot be read or holds "
+    "no cell group: ";
+// Save refuses a mission text that would be misread: "<start><box><middle><word><end>".
+inline constexpr std::string_view gStrMissionTextStart = "The scenario was not saved. The ";
+inline constexpr std::string_view gStrMissionTextMiddle = " holds the word \"";
+inline constexpr std::string_view gStrMissionTextEnd =
+    "\", which the scenario file cannot carry in it. Please change that word.";
+inline constexpr std::string_view gStrFullDescBox = "description";
+inline constexpr std::string_view gStrLoadingTextBox = "loading text";
+
 }  // namespace vh

@@ -814,7 +814,7 @@ void FrmEntities::VScroll1_Change() {
         showHealth(m.gSlots[static_cast<std::size_t>(std::max(1, m.gCurCharIdx))].Health);
         return;
     }
-    const std::string value = std::to_string(VScroll1->value());
+    const std::string value = std::to_string(VScroll1->shownValue());
     lblHealth->setCaption(value);
     m.gSlots[static_cast<std::size_t>(r)].Health = value;
 }
@@ -1086,6 +1086,12 @@ void FrmEntities::sResetForList() {
 
 void FrmEntities::sShowRead() {
     Model& m = model();
+    const int groups = std::min(lblCell.ubound(), static_cast<int>(m.gCellGroups.count()));
+    for (int g = 1; g <= groups; ++g) {
+        const CellGroup& group = m.gCellGroups[static_cast<std::size_t>(g)];
+        showRadio(picVornCell[g], group.VornStartSel == 1);
+        showRadio(picE2Cell[g], group.E2StartSel == 1);
+    }
     for (int r = 1; r <= cmbCharType.ubound(); ++r) {
         const CharacterSlot& slot = m.gSlots[static_cast<std::size_t>(r)];
         const int type = slot.inUse() ? sideType(slot.Class) : -1;

@@ -6,6 +6,7 @@
 #include "data/model.h"
 #include "scenario/frm_kmv.h"
 #include "scenario/single_copy.h"
+#include "ui/guard.h"
 #include "ui/messages.h"
 #include "ui/widget_text.h"
 #include "ui/window_registry.h"
@@ -28,15 +29,15 @@ int main(int argc, char** argv) {
     }
     vh::Model model;
     model.setFolders(*folder);
-    model.startUp();
 
     // The program ends when no window is loaded, hidden ones included.
     QApplication::setQuitOnLastWindowClosed(false);
     vh::ui::BoxMessages messages;
     vh::ui::WindowRegistry forms(model, messages);
     forms.setOnNoWindowLeft(&QCoreApplication::quit);
-    auto* main = new vh::FrmKMV(model);
-    QObject::connect(main, &QObject::destroyed, &app, &QApplication::quit);
-    main->show();
+    const bool loaded = vh::ui::guarded(model, messages, [&] { forms.get<vh::FrmKMV>().show(); });
+    if (!loaded || forms.loadedCount() == 0) {
+        return 1;
+    }
     return QApplication::exec();
 }

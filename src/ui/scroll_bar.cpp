@@ -1,6 +1,7 @@
 #include "ui/scroll_bar.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "ui/form.h"
 
@@ -8,10 +9,8 @@ namespace vh::ui {
 
 ScrollBar::ScrollBar(QWidget* parent, int bottom, int top, int largeChange)
     : QScrollBar(Qt::Vertical, parent) {
-    setRange(std::min(bottom, top), std::max(bottom, top));
-    // A vertical bar has its minimum at the top; the higher bound goes there when it is `top`.
-    setInvertedAppearance(top > bottom);
-    setInvertedControls(false);
+    sign_ = top > bottom ? -1 : 1;
+    setRange(std::min(sign_ * top, sign_ * bottom), std::max(sign_ * top, sign_ * bottom));
     setSingleStep(1);
     setPageStep(largeChange);
     setFocusPolicy(Qt::NoFocus);
@@ -21,7 +20,11 @@ ScrollBar::ScrollBar(QWidget* parent, int bottom, int top, int largeChange)
 
 void ScrollBar::showValue(int value) {
     const QSignalBlocker block(this);
-    setValue(value);
+    setValue(sign_ * value);
+}
+
+int ScrollBar::shownValue() const {
+    return sign_ * value();
 }
 
 }  // namespace vh::ui

@@ -16,6 +16,13 @@ class ScrollBar : public QScrollBar {
 
     // Shows the value (clamped to the bounds) and runs no handler.
     void showValue(int value);
+    // The value shown, between the bounds.
+    int shownValue() const;
+
+  private:
+    // A vertical bar has its minimum at the top: a bar whose higher bound is at the top runs on
+    // the negated values, so its arrows and track move the way they point.
+    int sign_ = 1;
 
   signals:
     // The user moved the bar to another value.

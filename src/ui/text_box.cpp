@@ -1,5 +1,9 @@
 #include "ui/text_box.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+
 #include "ui/widget_text.h"
 
 namespace vh::ui {
@@ -14,6 +18,69 @@ std::optional<std::string> TextBox::text1252() const {
 
 void TextBox::setText1252(std::string_view text) {
     setText(toQString(text));
+}
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+std::optional<std::string> MultiLineTextBox::text1252() const {
+    std::optional<std::string> text = fromQString(toPlainText());
+    if (!text) {
+        return std::nullopt;
+    }
+    std::string crlf;
+    crlf.reserve(text->size());
+    for (const char c : *text) {
+        if (c == '\n') {
+            crlf += '\r';
+        }
+        crlf += c;
+    }
+    return crlf;
+}
+
+void MultiLineTextBox::setText1252(std::string_view text) {
+    std::string lf;
+    lf.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            lf += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') {
+                ++i;
+            }
+        } else {
+            lf += text[i];
+        }
+    }
+    setPlainText(toQString(lf));
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {
+    if (!event->text().isEmpty() && !fromQString(event->text())) {
+        event->accept();  // a character the game's files cannot hold: not typed
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty() && !fromQString(event->commitString())) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasText() && fromQString(source->text()).has_value();
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
+    if (canInsertFromMimeData(source)) {
+        insertPlainText(source->text());
+    }
 }
 
 }  // namespace vh::ui

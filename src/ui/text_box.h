@@ -1,14 +1,16 @@
-// The single-line text box. It takes only characters that Windows-1252 can hold, so its text
-// always reaches the core whole.
+// The text boxes. They take only characters that Windows-1252 can hold, typed or pasted, so
+// their text always reaches the core whole.
 #pragma once
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace vh::ui {
 
+// The single-line text box.
 class TextBox : public QLineEdit {
     Q_OBJECT
   public:
@@ -17,6 +19,25 @@ class TextBox : public QLineEdit {
     // The text as Windows-1252; nothing when code has put in a character the box would refuse.
     std::optional<std::string> text1252() const;
     void setText1252(std::string_view text);
+};
+
+// The multi-line text box. Its text crosses with CR LF line breaks: text1252() gives every line
+// break as CR LF, and setText1252() takes CR LF, a lone LF or a lone CR as one. The Tab key moves
+// the focus on, as in the other controls. Typing, pasting or dropping text that holds a
+// character Windows-1252 cannot hold inserts nothing of it.
+class MultiLineTextBox : public QPlainTextEdit {
+    Q_OBJECT
+  public:
+    explicit MultiLineTextBox(QWidget* parent);
+
+    std::optional<std::string> text1252() const;
+    void setText1252(std::string_view text);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 }  // namespace vh::ui

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QKeyEvent>
+#include <QPainter>
 #include <functional>
 #include <string>
 #include <vector>
@@ -401,6 +403,44 @@ TEST_F(CampaignListTest, QuitAsksNothingAfterCancel) {
     click(*w.picQuit);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(forms.ifLoaded<FrmCmpgn>(), nullptr);
+}
+
+// --- Tour: pictures of the list for a person to look at
+
+TEST_F(CampaignListTest, Tour) {
+    QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR));
+    const auto save = [](QWidget& window, const char* name) {
+        const QString path = QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/") +
+                             QString::fromLatin1(name) + QStringLiteral(".png");
+        EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+    };
+    for (int i = 1; i <= 9; ++i) {
+        game.write(std::string(kCampaigns) + "OPERATION " + std::to_string(i) + ".txt", "");
+    }
+    FrmCmpgn& w = openList();
+    clickRow(w, "NIGHTFALL");
+    moveTo(*w.picEdit);
+    save(w, "campaign_list_browse");
+
+    click(*w.picNew);
+    FrmNewCamp* dialog = forms.ifLoaded<FrmNewCamp>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    moveTo(*dialog->Picture1, {5, 5});
+    type(QStringLiteral("tide"));
+    QPixmap shot = w.grab();
+    {
+        QPainter painter(&shot);
+        painter.drawPixmap(dialog->geometry().topLeft() - w.geometry().topLeft(), dialog->grab());
+    }
+    EXPECT_TRUE(shot.save(QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/campaign_list_new.png")));
+    click(*dialog->picOK);
+    save(w, "campaign_list_create");
+    click(*w.picCancel);
+
+    editCampaign(w, "NIGHTFALL");
+    moveTo(*w.picSave);
+    save(w, "campaign_list_edit");
 }
 
 // --- What the list does where a plain reading would lose or damage something

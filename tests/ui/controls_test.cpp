@@ -2,6 +2,8 @@
 // arrays, the guard and the window registry.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <stdexcept>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/look.h"
+#include "ui/text_box.h"
 #include "ui/twips.h"
 #include "ui/widget_text.h"
 #include "window_fixture.h"
@@ -38,6 +41,39 @@ TEST(WidgetText, EveryWindows1252ByteCrossesBothWaysAndNothingElseComesBack) {
     EXPECT_EQ(validator.validate(text, pos), QValidator::Acceptable);
     text = QStringLiteral(u"\u0416");
     EXPECT_EQ(validator.validate(text, pos), QValidator::Invalid);
+}
+
+class MultiLineTextBoxTest : public WindowTest {};
+
+TEST_F(MultiLineTextBoxTest, LinesCrossAsCrLfAndRefusedCharactersAreNotTaken) {
+    QWidget window;
+    auto* box = new ui::MultiLineTextBox(&window);
+    box->resize(200, 100);
+    showActive(window);
+
+    box->setText1252("one\r\ntwo\nthree\rfour\r\n");
+    EXPECT_EQ(box->blockCount(), 5);
+    EXPECT_EQ(box->text1252(), "one\r\ntwo\r\nthree\r\nfour\r\n");
+    box->setText1252("caf\xe9 \x80");
+    EXPECT_EQ(box->toPlainText(), QStringLiteral(u"caf\u00E9 \u20AC"));
+
+    box->clear();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("ab"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_C);
+    for (const char16_t c : {u'\u0416', u'\u00E9'}) {  // a key that types Zhe, then e acute
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(QChar(c)), Qt::NoModifier);
+    }
+    EXPECT_EQ(box->text1252(), "ab\r\nc\xe9");
+
+    box->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(QStringLiteral(u"x\u03A9"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text1252(), "ab\r\nc\xe9");
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\ny"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text1252(), "ab\r\nc\xe9x\r\ny");
 }
 
 TEST(Twips, TheTwipsAreTheTruthAndPixelsNeverDriftThem) {

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <numeric>
 
+#include <QDir>
+
+#include "demo_game_copy.h"
 #include "entity_screen_fixture.h"
 #include "ui/picture_button.h"
 
@@ -172,7 +175,7 @@ TEST_F(EntityScreenTest, OpeningAnUntypedRowMakesTheRowNumberedSuspect) {
     click(w.picLock[2]);
     EXPECT_EQ(slot(2).Health, "55");
     EXPECT_EQ(w.lblHealth->caption(), "55");
-    EXPECT_EQ(w.VScroll1->value(), 55);
+    EXPECT_EQ(w.VScroll1->shownValue(), 55);
 
     // The open row's lock only confirms it.
     click(w.picLock[2]);
@@ -216,6 +219,398 @@ TEST_F(EntityScreenTest, ChoosingTypeAndNameMakesOneNewCharacter) {
     EXPECT_EQ(slot(1).Name, "");
     EXPECT_EQ(slot(1).Objective, "");
     EXPECT_EQ(slot(1).Key, "sam01") << "the other fields stay";
+}
+
+}  // namespace
+}  // namespace vh::testing
+
+namespace vh::testing {
+namespace {
+
+// --- Detail panel -------------------------------------------------------------------------------
+
+TEST_F(EntityScreenTest, AReadScenarioFillsTheRowsAndOpensRowOneAsRead) {
+    FrmEntities& w = openScreen();
+    readScenario(w, {characterLine("VOa_ada", "ada01", "Ada", "Primary", "90"),
+                     characterLine("BFa_dex", "dex01", "Dex", "Arrest", "70",
+                                   "1\t0\t0\t0\t0\t0\t0\t1", "201 301"),
+                     characterLine("MHa_ed", "ed01", "Ed", "None")});
+
+    EXPECT_EQ(w.cmbCharType[1].listIndex(), -1) << "a class of neither side leaves the row untyped";
+    EXPECT_EQ(w.cmbCharType[2].listIndex(), 0);
+    EXPECT_EQ(w.cmbCharType[3].listIndex(), 1);
+    EXPECT_EQ(w.cmbCharType[4].listIndex(), -1);
+    EXPECT_EQ(w.cmbCharName[2].text(), "Dex");
+    EXPECT_EQ(w.cmbCharName[3].text(), "Ed");
+    EXPECT_FALSE(model.gCharRowLocked[1]);
+    EXPECT_EQ(shownColour(w.picLock[1]), kOpen);
+    for (int r = 2; r <= 30; ++r) {
+        EXPECT_TRUE(model.gCharRowLocked[static_cast<std::size_t>(r)]) << r;
+        EXPECT_FALSE(w.cmbCharName[r].isEnabled()) << r;
+    }
+    EXPECT_EQ(model.gCurCharIdx, 1);
+    EXPECT_EQ(slot(1).Name, "Ada") << "row 1 shows slot 1 as read, not a new character";
+    EXPECT_EQ(slot(1).Objective, "Primary");
+    EXPECT_EQ(w.lblName->caption(), "Ada");
+    EXPECT_EQ(w.lblHealth->caption(), "90");
+    EXPECT_EQ(shownColour(*w.picCharBig), portraitColour(7));
+
+    // Row 2 shows its character with every value read.
+    click(w.picLock[2]);
+    EXPECT_EQ(slot(2).Health, "70");
+    EXPECT_EQ(w.VScroll1->shownValue(), 70);
+    EXPECT_EQ(w.cmbGuns->text(), "SMG");
+    EXPECT_EQ(w.cmbSecGuns->text(), "Pocket Pistol");
+    EXPECT_EQ(w.cmbPriAmmo->text(), "100");
+    EXPECT_EQ(shownColour(*w.picBtn1), kRadioOn);  // Arrest
+    EXPECT_EQ(shownColour(*w.picBtn2), kRadioOff);
+    EXPECT_TRUE(w.picBtn3->isHidden());
+    EXPECT_EQ(shownColour(*w.picCS), kRadioOn);
+    EXPECT_EQ(shownColour(*w.picDraw), kRadioOn);
+    EXPECT_EQ(shownColour(*w.picGuard), kRadioOff);
+    EXPECT_EQ(slot(2).StartGroups.items(), (std::vector<std::string>{"Hall", "Vault"}));
+    for (int g = 1; g <= 16; ++g) {
+        EXPECT_EQ(shownColour(w.picCell[g]), g == 2 || g == 3 ? kRadioOn : kRadioOff) << g;
+        EXPECT_EQ(model.gCellGroups[static_cast<std::size_t>(g)].CellGroupSel, g == 2 || g == 3);
+    }
+    EXPECT_EQ(shownColour(w.picVornCell[1]), kRadioOn) << "the squad starts in Lobby";
+}
+
+TEST_F(EntityScreenTest, AScenarioWithoutCharactersLeavesEveryRowUntypedAndLocked) {
+    FrmEntities& w = openScreen();
+    readScenario(w, {});
+    for (int r = 1; r <= 30; ++r) {
+        EXPECT_EQ(w.cmbCharType[r].listIndex(), -1);
+        EXPECT_TRUE(model.gCharRowLocked[static_cast<std::size_t>(r)]);
+    }
+}
+
+TEST_F(EntityScreenTest, ShowingAHealthClampsItAndStoresWhatItShows) {
+    struct Case {
+        std::string health;
+        int bar;
+        std::string stored;
+    };
+    for (const Case& c : std::vector<Case>{{"150", 100, "100"},
+                                           {"0", 21, "21"},
+                                           {"080", 80, "80"},
+                                           {"000000000000000000000042", 42, "42"},
+                                           {"99999999999999999999", 100, "100"}}) {
+        SCOPED_TRACE(c.health);
+        FrmEntities& w = openScreen();
+        readScenario(w, {characterLine("BGa_vic", "vic01", "Vic", "Neutralize", c.health)});
+        EXPECT_EQ(w.VScroll1->shownValue(), c.bar);
+        EXPECT_EQ(w.lblHealth->caption(), c.stored);
+        EXPECT_EQ(slot(1).Health, c.stored);
+        forms.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(EntityScreenTest, AnUnknownGunShowsNoItemAndKeepsItsValue) {
+    FrmEntities& w = openScreen();
+    std::string line = characterLine("BGa_vic", "vic01", "Vic", "Neutralize");
+    line.replace(line.find("smg01"), 5, "xyz99");
+    readScenario(w, {line});
+    EXPECT_EQ(w.cmbGuns->listIndex(), -1);
+    EXPECT_TRUE(w.cmbGuns->isEnabled());
+    EXPECT_EQ(slot(1).PriGun, "xyz99");
+    EXPECT_EQ(w.cmbSecGuns->text(), "Pocket Pistol");
+}
+
+TEST_F(EntityScreenTest, AMissingPortraitKeepsThePreviousOne) {
+    FrmEntities& w = openScreen();
+    click(w.picLock[1]);  // Dex
+    EXPECT_EQ(shownColour(*w.picCharBig), portraitColour(1));
+    click(w.picLock[3]);  // Cal: no portrait file
+    EXPECT_EQ(slot(3).Name, "Cal");
+    EXPECT_EQ(shownColour(*w.picCharBig), portraitColour(1));
+}
+
+// --- Attributes -------------------------------------------------------------------------------
+
+TEST_F(EntityScreenTest, TheAttributesStoreIntoTheOpenSlot) {
+    FrmEntities& w = openScreen();
+    click(w.picLock[1]);  // Dex, a suspect
+    choose(*w.cmbGuns, 2);
+    choose(*w.cmbPriAmmo, 9);
+    choose(*w.cmbSecGuns, 0);
+    choose(*w.cmbSecAmmo, 3);
+    EXPECT_EQ(slot(1).PriGun, "rif01");
+    EXPECT_EQ(slot(1).PriAmmo, "50");
+    EXPECT_EQ(slot(1).SecGun, "rev01");
+    EXPECT_EQ(slot(1).SecAmmo, "20");
+
+    // The objective radios by the side.
+    click(*w.picBtn1);
+    EXPECT_EQ(slot(1).Objective, "Arrest");
+    EXPECT_EQ(shownColour(*w.picBtn1), kRadioOn);
+    click(*w.picBtn2);
+    EXPECT_EQ(slot(1).Objective, "Neutralize");
+    EXPECT_EQ(shownColour(*w.picBtn1), kRadioOff);
+
+    // Health, 100 at the top: the lower arrow lowers it by 1, the track below the thumb by 10.
+    const QPoint bottom(w.VScroll1->width() / 2, w.VScroll1->height() - 2);
+    QTest::mouseClick(windowOf(*w.VScroll1), Qt::LeftButton, {}, at(*w.VScroll1, bottom));
+    EXPECT_EQ(slot(1).Health, "99");
+    EXPECT_EQ(w.lblHealth->caption(), "99");
+    const QPoint track(w.VScroll1->width() / 2, w.VScroll1->height() * 3 / 4);
+    QTest::mouseClick(windowOf(*w.VScroll1), Qt::LeftButton, {}, at(*w.VScroll1, track));
+    EXPECT_EQ(slot(1).Health, "89");
+    const QPoint top(w.VScroll1->width() / 2, 2);
+    for (int i = 0; i < 12; ++i) {
+        QTest::mouseClick(windowOf(*w.VScroll1), Qt::LeftButton, {}, at(*w.VScroll1, top));
+    }
+    EXPECT_EQ(slot(1).Health, "100") << "the upper end";
+
+    // A toggle flips the slot's flag and picture, and its state follows.
+    click(*w.picGuard);
+    EXPECT_EQ(slot(1).Guard, 1);
+    EXPECT_EQ(model.gGuardToggle, 1);
+    EXPECT_EQ(shownColour(*w.picGuard), kRadioOn);
+    click(*w.picGuard);
+    EXPECT_EQ(slot(1).Guard, 0);
+    EXPECT_EQ(shownColour(*w.picGuard), kRadioOff);
+
+    // A hostage: objective radios store the hostage objectives.
+    choose(w.cmbCharType[1], 1);
+    click(*w.picBtn2);
+    EXPECT_EQ(slot(1).Objective, "None");
+    click(*w.picBtn3);
+    EXPECT_EQ(slot(1).Objective, "Primary");
+}
+
+TEST_F(EntityScreenTest, AFlagOtherThanZeroOrOneStaysAsItIs) {
+    FrmEntities& w = openScreen();
+    readScenario(w, {characterLine("BGa_vic", "vic01", "Vic", "Neutralize", "100",
+                                   "0\t2\t0\t0\t0\t0\t0\t0")});
+    const QColor before = shownColour(*w.picGuard);
+    click(*w.picGuard);
+    EXPECT_EQ(slot(1).Guard, 2);
+    EXPECT_EQ(shownColour(*w.picGuard), before);
+}
+
+// --- Start cells --------------------------------------------------------------------------------
+
+TEST_F(EntityScreenTest, StartListsFollowTheRadiosInRowOrder) {
+    FrmEntities& w = openScreen();
+    click(w.picLock[1]);
+    click(*w.picNone);
+    EXPECT_TRUE(slot(1).StartGroups.empty());
+    EXPECT_TRUE(slot(1).StartCells.empty());
+    click(w.picCell[3]);
+    click(w.picCell[1]);
+    EXPECT_EQ(slot(1).StartGroups.items(), (std::vector<std::string>{"Lobby", "Vault"}));
+    EXPECT_EQ(slot(1).StartCells.items(), (std::vector<std::string>{"101", "102", "301", "302"}));
+    click(w.picCell[1]);
+    EXPECT_EQ(slot(1).StartGroups.items(), (std::vector<std::string>{"Vault"}));
+    EXPECT_EQ(shownColour(w.picCell[1]), kRadioOff);
+
+    // A group paged into view.
+    click(*w.picCellDown);
+    click(*w.picCellDown);
+    click(w.picCell[16]);
+    EXPECT_EQ(slot(1).StartGroups.items(), (std::vector<std::string>{"Vault", "G16"}));
+
+    click(*w.picAll);
+    EXPECT_EQ(slot(1).StartGroups.count(), 16u);
+    EXPECT_EQ(slot(1).StartCells.count(), 32u);
+    click(*w.picNone);
+    EXPECT_TRUE(slot(1).StartCells.empty());
+
+    // The start sets hold for the scenario: no slot changes.
+    click(w.picVornCell[5]);
+    EXPECT_EQ(model.gCellGroups[5].VornStartSel, 1);
+    EXPECT_EQ(shownColour(w.picVornCell[5]), kRadioOn);
+    click(w.picVornCell[5]);
+    EXPECT_EQ(model.gCellGroups[5].VornStartSel, 0);
+    click(w.picE2Cell[4]);
+    EXPECT_EQ(model.gCellGroups[4].E2StartSel, 1);
+    EXPECT_TRUE(slot(1).StartGroups.empty());
+}
+
+// --- Picture strip ------------------------------------------------------------------------------
+
+TEST_F(EntityScreenTest, AThumbnailMakesTheOpenRowThatCharacter) {
+    FrmEntities& w = openScreen();
+    click(w.picLock[1]);  // a suspect row
+    click(*w.picCharsDown);
+    click(w.picCharSmall[7]);  // TAa_rudy: a suspect paged into view
+    EXPECT_EQ(slot(1).Name, "Rudy");
+    EXPECT_EQ(w.cmbCharName[1].text(), "Rudy");
+    EXPECT_TRUE(w.picCharSmall[7].look3D());
+
+    click(w.picCharSmall[4]);  // FHa_ann: a hostage
+    EXPECT_EQ(w.cmbCharType[1].listIndex(), 1);
+    EXPECT_EQ(itemsOf(w.cmbCharName[1]), kHostages);
+    EXPECT_EQ(w.cmbCharName[1].text(), "Ann");
+    EXPECT_EQ(slot(1).Name, "Ann");
+    EXPECT_EQ(slot(1).PriGun, "None");
+    EXPECT_EQ(slot(1).Objective, "Rescue");
+    int raised = 0;
+    for (int i = 1; i <= 8; ++i) {
+        raised += w.picCharSmall[i].look3D() ? 1 : 0;
+    }
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(w.picCharSmall[4].look3D());
+    click(w.picCharSmall[4]);
+    EXPECT_TRUE(w.picCharSmall[4].look3D()) << "clicked twice it stays raised";
+
+    // A character of neither side changes only the look.
+    click(*w.picCharsDown);
+    click(w.picCharSmall[8]);  // VOa_ada
+    EXPECT_EQ(slot(1).Name, "Ann");
+    EXPECT_TRUE(w.picCharSmall[8].look3D());
+}
+
+TEST_F(EntityScreenTest, HoveringAThumbnailNamesItInItsTooltip) {
+    FrmEntities& w = openScreen();
+    moveTo(w.picCharSmall[2], {10, 10});  // BGa_cal
+    EXPECT_EQ(w.picCharSmall[2].toolTip(), QStringLiteral("Suspect, Cal"));
+    moveTo(w.picCharSmall[4], {10, 10});  // FHa_ann
+    EXPECT_EQ(w.picCharSmall[4].toolTip(), QStringLiteral("Hostage, Ann"));
+}
+
+// --- Decisions --------------------------------------------------------------------------------
+
+TEST_F(EntityScreenTest, WithEveryRowLockedNothingChangesASlot) {
+    FrmEntities& w = openScreen();
+    const CharacterSlot before = slot(1);
+    click(w.picCharSmall[1]);
+    EXPECT_TRUE(w.picCharSmall[1].look3D());
+    click(*w.picGuard);
+    click(*w.picBtn2);
+    click(*w.picAll);
+    click(w.picCell[2]);
+    choose(*w.cmbGuns, 2);
+    QTest::mouseClick(windowOf(*w.VScroll1), Qt::LeftButton, {},
+                      at(*w.VScroll1, {w.VScroll1->width() / 2, w.VScroll1->height() * 3 / 4}));
+    const CharacterSlot& after = slot(1);
+    EXPECT_EQ(after.Name, before.Name);
+    EXPECT_EQ(after.Guard, before.Guard);
+    EXPECT_EQ(after.Objective, before.Objective);
+    EXPECT_EQ(after.PriGun, before.PriGun);
+    EXPECT_EQ(after.Health, before.Health);
+    EXPECT_TRUE(after.StartGroups.empty());
+    EXPECT_EQ(shownColour(w.picCell[2]), kRadioOff);
+}
+
+TEST_F(EntityScreenTest, ARowNumberPastItsNameListTakesTheLastName) {
+    FrmEntities& w = openScreen();
+    for (int i = 0; i < 8; ++i) {
+        click(*w.picCmbDown);
+    }
+    click(w.picLock[30]);
+    EXPECT_EQ(w.cmbCharName[30].text(), "Cal");
+    EXPECT_EQ(slot(30).Name, "Cal");
+}
+
+TEST_F(EntityScreenTest, ASideWithoutNamesFreesTheSlot) {
+    writeData({{"vic01", "BGa_vic", "Vic"}, {"dex01", "BFa_dex", "Dex"}});
+    FrmEntities& w = openScreen();
+    click(w.picLock[1]);
+    EXPECT_EQ(slot(1).Name, "Dex");
+    choose(w.cmbCharType[1], 1);
+    EXPECT_EQ(w.cmbCharName[1].listCount(), 0);
+    EXPECT_EQ(slot(1).Name, "");
+    EXPECT_EQ(slot(1).Objective, "");
+}
+
+TEST_F(EntityScreenTest, TheListResetShowsTheFirstLookAndWritesNoSlot) {
+    FrmEntities& w = openScreen();
+    readScenario(w, {characterLine("BFa_dex", "dex01", "Dex", "Arrest", "70",
+                                   "1\t1\t0\t0\t0\t0\t0\t0", "201")});
+    const CharacterSlot before = slot(1);
+    w.sResetForList();
+    for (int r = 1; r <= 30; ++r) {
+        EXPECT_EQ(w.cmbCharType[r].listIndex(), -1);
+        EXPECT_EQ(w.cmbCharName[r].listCount(), 0);
+    }
+    EXPECT_EQ(w.VScroll1->shownValue(), 100);
+    EXPECT_EQ(w.cmbGuns->listIndex(), 0);
+    EXPECT_EQ(w.cmbPriAmmo->text(), "5");
+    EXPECT_EQ(shownColour(*w.picCS), kRadioOff);
+    EXPECT_EQ(shownColour(w.picVornCell[1]), kRadioOff);
+    EXPECT_EQ(model.gCellGroups[1].VornStartSel, 0) << "a radio always shows its flag";
+    EXPECT_EQ(slot(1).Health, before.Health);
+    EXPECT_EQ(slot(1).PriGun, before.PriGun);
+    EXPECT_EQ(slot(1).PriAmmo, before.PriAmmo);
+    EXPECT_EQ(slot(1).ImmuneCS, 1);
+}
+
+TEST_F(EntityScreenTest, ANewScenarioOpensRowOneAsTheSecondHostage) {
+    FrmEntities& w = openScreen();
+    click(w.picLock[3]);
+    w.sClearRowsForNew();
+    EXPECT_EQ(w.cmbCharType[1].listIndex(), 1);
+    EXPECT_EQ(w.cmbCharName[3].listCount(), 0);
+    sLoadCellGroups(model, "Bank");
+    w.sRebuildCellRows();
+    model.clearForNewScenario();
+    w.sPrepareNewScenario();
+
+    EXPECT_EQ(model.gCurCharIdx, 1);
+    EXPECT_FALSE(model.gCharRowLocked[1]);
+    EXPECT_TRUE(model.gCharRowLocked[3]);
+    EXPECT_TRUE(w.cmbCharName[1].isEnabled());
+    EXPECT_EQ(w.cmbCharName[1].text(), "Ann");
+    const CharacterSlot& s = slot(1);
+    EXPECT_EQ(s.Name, "Ann");
+    EXPECT_EQ(s.Objective, "Rescue");
+    EXPECT_EQ(s.PriGun, "None");
+    EXPECT_EQ(s.PriAmmo, "0");
+    EXPECT_EQ(s.SecAmmo, "0");
+    EXPECT_EQ(s.SecGun, "None");
+    EXPECT_EQ(s.StartGroups.items(), (std::vector<std::string>{"Lobby"}));
+    EXPECT_EQ(model.gCellGroups[1].VornStartSel, 1);
+    EXPECT_EQ(model.gCellGroups[1].E2StartSel, 1);
+    EXPECT_EQ(shownColour(w.picVornCell[1]), kRadioOn);
+    EXPECT_EQ(shownColour(w.picE2Cell[1]), kRadioOn);
+    EXPECT_EQ(shownColour(w.picCell[1]), kRadioOn);
+}
+
+TEST_F(EntityScreenTest, MissionAndTheCloseBoxHideTheScreen) {
+    FrmEntities& w = openScreen();
+    click(*w.picFrmMissions);
+    EXPECT_TRUE(w.isHidden());
+    EXPECT_TRUE(forms.isLoaded(w));
+    showActive(w);
+    w.close();
+    EXPECT_TRUE(w.isHidden());
+    EXPECT_TRUE(forms.isLoaded(w)) << "the close box acts as Mission";
+}
+
+TEST_F(EntityScreenTest, SavesStartSetToggleIgnoresARowThatDoesNotExist) {
+    game.write("scenshell/DATA/cellgroups_Bank.dat", fileOf({"{", "}"}));
+    FrmEntities& w = openScreen();
+    w.picVornCell_Click(1);
+    w.picE2Cell_Click(1);
+    w.picLock_Click(1);
+    EXPECT_EQ(slot(1).Name, "Dex");
+    EXPECT_TRUE(slot(1).StartGroups.empty());
+}
+
+}  // namespace
+}  // namespace vh::testing
+
+namespace vh::testing {
+namespace {
+
+// A picture of the screen for a person to look at: VAULT of the demo game read, its first
+// suspect in the panel, the cell column paged.
+TEST_F(EntityScreenTest, Tour) {
+    copyDemoGame(game);
+    FrmEntities& w = openScreen();
+    sLoadCellGroups(model, "Bank");
+    w.sRebuildCellRows();
+    applyScenarioRead(model, sReadScenarioFile(model.gScenariosDir + "VAULT.kmv", ReadMode::Full));
+    w.sShowRead();
+    click(w.picLock[2]);
+    click(*w.picCellDown);
+    click(*w.picCellDown);
+    moveTo(w.picCharSmall[3], {10, 10});
+    QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR));
+    EXPECT_TRUE(w.grab().save(QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/entity_screen.png")));
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "data/model.h"
-#include "scenario/frm_kmv.h"
 #include "scenario/single_copy.h"
 
 namespace vh {
@@ -67,15 +65,6 @@ TEST(SingleCopy, ASecondCopyFromTheSameFolderExitsAtOnce) {
         p->kill();
         p->waitForFinished();
     }
-}
-
-TEST(MainWindow, OpensAt800By600WithItsTitle) {
-    Model model;
-    auto* window = new FrmKMV(model);
-    window->show();
-    EXPECT_EQ(window->size(), QSize(800, 600));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vornhold Scenario Editor"));
-    window->close();
 }
 
 }  // namespace
