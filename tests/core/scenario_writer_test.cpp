@@ -63,18 +63,16 @@ TEST(ScenarioWriter, WritesTheVariantsOfTheExampleScenario) {
              l[kTerrGroupLine] = "\tRoof\t201 202";
              l.insert(l.begin() + kTerrGroupLine + 1, {"\tRoof\t401", "\tYard\t301"});
          }},
-        {"a comma in a field or a start cell becomes a TAB, and so does a CR LF; a lone CR stays",
+        {"a comma in the name becomes a TAB, and so does a CR LF; a lone CR stays",
          [](Model& m, MissionTexts&) {
              m.gSlots[1].Name = "Thug, Jr";
              m.gSlots[1].PriGun = "gun\r\n2";
              m.gSlots[1].SecGun = "sgun2\r";
-             m.gSlots[1].StartCells[2] = "1,02";
          },
          [](auto& l) {
              l[kThugLine].replace(l[kThugLine].find("[Thug]"), 6, "[Thug\t Jr]");
              l[kThugLine].replace(l[kThugLine].find("gun2"), 4, "gun\t2");
              l[kThugLine].replace(l[kThugLine].find("sgun2"), 5, "sgun2\r");
-             l[kThugLine].replace(l[kThugLine].find("102"), 3, "1\t02");
          }},
         {"Primary characters get rescue lines; slots not in use get no line",
          [](Model& m, MissionTexts&) {
@@ -244,6 +242,61 @@ TEST(ScenarioWriter, RefusesACellGroupTheReaderWouldTakeForAComment) {
             EXPECT_EQ(e.group(), c.group);
             EXPECT_EQ(e.mark(), c.mark);
             EXPECT_EQ(e.file(), "ScenShell\\Data\\cellgroups_MAP1.dat");
+        }
+    }
+}
+
+// A start cell holding a comma would be written with a TAB in its place and read back as two
+// cells, which may lie in no group: such a scenario is refused, naming the cell group the cell
+// comes from, or the character when no group holds it.
+TEST(ScenarioWriter, RefusesAStartCellWithAComma) {
+    struct Case {
+        const char* name;
+        std::function<void(Model&)> change;
+        std::string group;  // the group named; empty: the character is named, or nothing refused
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"a character's start cell from a group",
+         [](Model& m) {
+             m.gCellGroups[3] = testing::cellGroup("Yard", "301,302");
+             m.gSlots[3].StartCells[1] = "301,302";
+         },
+         "Yard", true},
+        {"the cell a character without start cells is given",
+         [](Model& m) {
+             m.gCellGroups[1] = testing::cellGroup("Lobby", ",");
+             m.gCellGroups[1].VornStartSel = 1;
+             m.gSlots[3].StartCells.clear();
+         },
+         "Lobby", true},
+        {"a start cell of no group, as a scenario file may hold it",
+         [](Model& m) { m.gSlots[2].StartCells.add("9,9"); }, "", true},
+        {"a group with a comma in its name or in a cell that no character takes",
+         [](Model& m) {
+             m.gCellGroups[2] = testing::cellGroup("Roof, east", "201 202");
+             m.gCellGroups[2].E2StartSel = 1;
+             m.gCellGroups[3] = testing::cellGroup("Yard", "301 3,02");
+         },
+         "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m = exampleModel();
+        c.change(m);
+        try {
+            sBuildScenarioFile(m, exampleTexts());
+            EXPECT_FALSE(c.refused) << "not refused";
+        } catch (const CellGroupRefused& e) {
+            EXPECT_TRUE(c.refused);
+            EXPECT_EQ(e.group(), c.group);
+            EXPECT_EQ(e.mark(), ",");
+            EXPECT_EQ(e.file(), "ScenShell\\Data\\cellgroups_MAP1.dat");
+        } catch (const CommaFieldRefused& e) {
+            EXPECT_TRUE(c.refused);
+            EXPECT_EQ(c.group, "");
+            EXPECT_EQ(e.slot(), 2u);
+            EXPECT_EQ(e.field(), "StartCells");
         }
     }
 }
