@@ -72,9 +72,9 @@ inline constexpr std::string_view gStrNoCellGroups =
     "no cell group: ";
 // Save refuses a mission text that would be misread: "<start><box><middle><word><end>".
 inline constexpr std::string_view gStrMissionTextStart = "The scenario was not saved. The ";
-inline constexpr std::string_view gStrMissionTextMiddle = " holds the word \"";
+inline constexpr std::string_view gStrMissionTextMiddle = " holds the text \"";
 inline constexpr std::string_view gStrMissionTextEnd =
-    "\", which the scenario file cannot carry in it. Please change that word.";
+    "\" (in any letter case), which the scenario file cannot carry in it. Please change it.";
 inline constexpr std::string_view gStrFullDescBox = "description";
 inline constexpr std::string_view gStrLoadingTextBox = "loading text";
 

@@ -170,11 +170,9 @@ void FrmKMV::Form_Load() {
     ui::setEnabled(*txtFullDesc, false);
     ui::setEnabled(*txtLoadingText, false);
 
-    // The catalogue and the gun lists come before the entity screen, whose load fills its lists
-    // from them.
-    readDataFiles();
     FrmEntities& entities = forms().get<FrmEntities>();
     entities.sCreateCharRows();
+    readDataFiles();
 
     // The map list; writing the first map into the label builds its list and picture.
     const MapListRead maps = sGetMaps(m);

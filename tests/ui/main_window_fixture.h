@@ -94,6 +94,14 @@ class MainWindowTest : public WindowTest {
         ADD_FAILURE() << "no row " << caption;
         return 1;
     }
+    // Scrolls the list with its down arrow until the row is in view.
+    static ui::Label& showRow(FrmKMV& w, int index) {
+        for (int i = 0; i < index && !w.lblScenName[index].isVisible(); ++i) {
+            click(*w.picScenLstDown);
+        }
+        EXPECT_TRUE(w.lblScenName[index].isVisible());
+        return w.lblScenName[index];
+    }
     static std::string text(const ui::MultiLineTextBox& box) {
         return box.text1252().value_or("<refused>");
     }

@@ -132,10 +132,7 @@ TEST_F(MainWindowTest, EachRowPreviewsTheFileItWasListedFrom) {
 
     click(w.lblScenName[1]);
     EXPECT_EQ(text(*w.txtFullDesc).substr(0, 10), "Bank drill");
-    click(*w.picScenLstDown);
-    click(*w.picScenLstDown);
-    ASSERT_TRUE(w.lblScenName[other].isVisible());
-    click(w.lblScenName[other]);
+    click(showRow(w, other));
     EXPECT_EQ(text(*w.txtFullDesc), "The other alarm");
     EXPECT_EQ(text(*w.txtLoadingText), "") << "no loading-text line: the box is empty";
 }
