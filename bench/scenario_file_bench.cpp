@@ -161,7 +161,7 @@ BENCHMARK(BM_ScenarioParseFloor);
 void BM_ScenarioRead(benchmark::State& state) {
     const Fixture& f = fixture();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(vh::sReadScenarioFile(f.path, vh::ReadMode::Full));
+        benchmark::DoNotOptimize(vh::sReadScenarioFile(f.model, f.path, vh::ReadMode::Full));
     }
 }
 BENCHMARK(BM_ScenarioRead);

@@ -8,6 +8,7 @@
 
 #include "data/errors.h"
 #include "data/fsys.h"
+#include "data/game_file.h"
 #include "data/model.h"
 #include "data/text.h"
 #include "data/tokens.h"
@@ -65,7 +66,7 @@ constexpr RefusedChars kRefusedInGame('\t', '\r', '\n');  // TAB separates a row
 
 [[noreturn]] void refuseText(std::string_view field, int e, int r, std::string_view file) {
     throw TextRefused("the " + std::string(field) + " of campaign row " + rowName(e, r) +
-                          " holds a character that the file " + std::string(file) + " cannot carry",
+                          " holds a character that its file cannot carry",
                       std::string(file));
 }
 
@@ -462,7 +463,8 @@ bool campaignNameTaken(const Model& model, std::string_view name) {
 
 void sGetCampData(Model& model, std::string_view open_campaign) {
     const std::string path = campaignTextPath(model, open_campaign);
-    std::vector<CampaignRecord> records = readCampText(fsys::readFile(path), path);
+    std::vector<CampaignRecord> records =
+        readCampText(readGameFile(model, path), model.gameRelative(path));
     freshCampaignTables(model);
     storeCampRecords(std::move(records), model.gCampRows);
 }
@@ -471,14 +473,17 @@ void saveCampaign(Model& model) {
     const std::string& name = model.gCampaign.gCampaignName;
     const std::string textPath = campaignTextPath(model, name);
     const std::string gamePath = campaignGamePath(model, name);
-    const CampaignFileBytes bytes = buildCampaignFiles(model.gCampRows, textPath, gamePath);
-    for (const std::string& folder : {campaignsFolder(model), gameCampaignsFolder(model)}) {
-        if (!fsys::folderExists(folder)) {
-            throw FileNotFound(folder);
+    const CampaignFileBytes bytes = buildCampaignFiles(
+        model.gCampRows, model.gameRelative(textPath), model.gameRelative(gamePath));
+    inGameFolder(model, [&] {
+        for (const std::string& folder : {campaignsFolder(model), gameCampaignsFolder(model)}) {
+            if (!fsys::folderExists(folder)) {
+                throw FileNotFound(folder);
+            }
         }
-    }
-    fsys::replaceFile(textPath, bytes.text);
-    fsys::replaceFile(gamePath, bytes.game);
+        // Both files are written before either replaces its old file: the two stay in step.
+        fsys::replaceFiles({{textPath, bytes.text}, {gamePath, bytes.game}});
+    });
     eraseCampaign(model);
 }
 

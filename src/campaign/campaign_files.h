@@ -75,9 +75,11 @@ bool campaignNameTaken(const Model& model, std::string_view name);
 void sGetCampData(Model& model, std::string_view open_campaign);
 
 // The campaign save, one transaction: both files of gCampaignName are built, both folders are
-// checked (the program creates no folder), each file is replaced whole, and only then is the
-// campaign erased. On any error (TextRefused, FileNotFound naming the missing folder,
-// FileNotWritable naming the file) nothing is erased.
+// checked (the program creates no folder), both files are written in full and only then put in
+// place of the old ones, and only then is the campaign erased. On any error (TextRefused,
+// FileNotFound naming the missing folder, FileNotWritable naming the file, each relative to the
+// game folder) nothing is erased, and a failure before the files are put in place leaves both old
+// files whole.
 void saveCampaign(Model& model);
 
 }  // namespace vh

@@ -7,14 +7,17 @@
 
 namespace vh {
 
-// Base of every error the core raises. `file` is the path as the game folder spells it (relative
-// to the game folder where the caller knows it); `line` is 1-based, 0 when no line applies.
+// Base of every error the core raises. `file` names the file once, relative to the game folder
+// (the functions that know the game folder make it so; see inGameFolder in game_file.h); the
+// description never repeats it. `line` is 1-based, 0 when no line applies.
 class CoreError : public std::runtime_error {
   public:
     CoreError(const std::string& what, std::string file, int line = 0)
         : std::runtime_error(what), file_(std::move(file)), line_(line) {}
     const std::string& file() const { return file_; }
     int line() const { return line_; }
+    // Names the file as the user knows it, where the layer that raised the error did not.
+    void renameFile(std::string file) { file_ = std::move(file); }
 
   private:
     std::string file_;
@@ -24,22 +27,20 @@ class CoreError : public std::runtime_error {
 // A file or folder that should exist does not, or cannot be opened for reading.
 class FileNotFound : public CoreError {
   public:
-    explicit FileNotFound(const std::string& file) : CoreError("file not found: " + file, file) {}
+    explicit FileNotFound(const std::string& file) : CoreError("file not found", file) {}
 };
 
 // A file could not be read after it was opened.
 class FileUnreadable : public CoreError {
   public:
-    explicit FileUnreadable(const std::string& file)
-        : CoreError("file cannot be read: " + file, file) {}
+    explicit FileUnreadable(const std::string& file) : CoreError("file cannot be read", file) {}
 };
 
 // A file could not be written, replaced or deleted. The old file, if any, is whole.
 class FileNotWritable : public CoreError {
   public:
     explicit FileNotWritable(const std::string& file, const std::string& reason = {})
-        : CoreError("file cannot be written: " + file + (reason.empty() ? "" : " (" + reason + ")"),
-                    file) {}
+        : CoreError("file cannot be written" + (reason.empty() ? "" : ": " + reason), file) {}
 };
 
 // The contents of a file do not follow its format.

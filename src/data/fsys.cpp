@@ -122,6 +122,82 @@ int createTemporary(const fs::path& folder, const std::string& targetName, fs::p
     return -1;
 }
 
+// A file of a save, written in full to its temporary file, which waits to be renamed over the
+// target.
+struct PreparedFile {
+    std::string path;  // as the caller named it
+    fs::path target;
+    fs::path temp;
+};
+
+// The user may write the existing file: its permissions, not those of the folder, decide, as a
+// read-only file cannot be replaced on the game's own platform.
+bool writable(const fs::path& target) {
+    return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+PreparedFile prepareReplacement(std::string_view path, std::string_view bytes) {
+    if (holdsNul(path)) {
+        throw FileNotWritable(std::string(path), "no file can have this name");
+    }
+    const SplitPath parts = split(path);
+    if (parts.components.empty()) {
+        throw FileNotWritable(std::string(path), "no file name");
+    }
+    const auto folder = resolveParts(parts, parts.components.size() - 1);
+    if (!folder || !isFolder(*folder)) {
+        throw FileNotWritable(std::string(path), "folder not found");
+    }
+    const std::string_view name = parts.components.back();
+    PreparedFile file{std::string(path),
+                      matchComponent(*folder, name).value_or(*folder / text::toUtf8(name)),
+                      {}};
+    if (entryExists(file.target)) {
+        if (!isFile(file.target)) {
+            throw FileNotWritable(file.path, "not a file");
+        }
+        if (!writable(file.target)) {
+            throw FileNotWritable(file.path, std::strerror(errno));
+        }
+    }
+
+    const int fd = createTemporary(*folder, file.target.filename().string(), file.temp);
+    if (fd < 0) {
+        throw FileNotWritable(file.path, std::strerror(errno));
+    }
+    struct stat old {};
+    if (::stat(file.target.c_str(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+    }
+    // Every write, then the sync: without it some file systems leave an empty target after a
+    // power loss that follows the rename.
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int failure = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        failure = errno;
+    }
+    if (!ok) {
+        ::unlink(file.temp.c_str());
+        throw FileNotWritable(file.path, std::strerror(failure));
+    }
+    return file;
+}
+
+// Syncs the folder's entries, so that a rename in it is on disk. A file system that cannot sync
+// a folder (EINVAL) has nothing to sync.
+bool syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int failure = errno;
+    ::close(fd);
+    errno = failure;
+    return synced;
+}
+
 }  // namespace
 
 std::optional<fs::path> resolve(std::string_view path) {
@@ -177,39 +253,36 @@ std::string readFile(std::string_view path) {
 }
 
 void replaceFile(std::string_view path, std::string_view bytes) {
-    if (holdsNul(path)) {
-        throw FileNotWritable(std::string(path), "no file can have this name");
-    }
-    const SplitPath parts = split(path);
-    if (parts.components.empty()) {
-        throw FileNotWritable(std::string(path), "no file name");
-    }
-    const auto folder = resolveParts(parts, parts.components.size() - 1);
-    if (!folder || !isFolder(*folder)) {
-        throw FileNotWritable(std::string(path), "folder not found");
-    }
-    const std::string_view name = parts.components.back();
-    const fs::path target = matchComponent(*folder, name).value_or(*folder / text::toUtf8(name));
-    if (entryExists(target) && !isFile(target)) {
-        throw FileNotWritable(std::string(path), "not a file");
-    }
+    replaceFiles({{path, bytes}});
+}
 
-    fs::path temp;
-    const int fd = createTemporary(*folder, target.filename().string(), temp);
-    if (fd < 0) {
-        throw FileNotWritable(std::string(path), std::strerror(errno));
+void replaceFiles(std::initializer_list<FileBytes> files) {
+    std::vector<PreparedFile> prepared;
+    prepared.reserve(files.size());
+    try {
+        for (const FileBytes& file : files) {
+            prepared.push_back(prepareReplacement(file.path, file.bytes));
+        }
+    } catch (...) {
+        for (const PreparedFile& file : prepared) {
+            ::unlink(file.temp.c_str());
+        }
+        throw;
     }
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0) {
-        ::fchmod(fd, old.st_mode & 07777);
+    for (std::size_t i = 0; i < prepared.size(); ++i) {
+        if (::rename(prepared[i].temp.c_str(), prepared[i].target.c_str()) != 0) {
+            const std::string reason = std::strerror(errno);
+            for (std::size_t j = i; j < prepared.size(); ++j) {
+                ::unlink(prepared[j].temp.c_str());
+            }
+            throw FileNotWritable(prepared[i].path, reason);
+        }
     }
-    const bool written = writeAll(fd, bytes);
-    const int writeErrno = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
-        const std::string reason = std::strerror(!written ? writeErrno : errno);
-        ::unlink(temp.c_str());
-        throw FileNotWritable(std::string(path), reason);
+    for (const PreparedFile& file : prepared) {
+        if (!syncFolder(file.target.parent_path())) {
+            throw FileNotWritable(file.path, std::string("its folder was not synced to disk: ") +
+                                                 std::strerror(errno));
+        }
     }
 }
 

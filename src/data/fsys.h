@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +25,26 @@ bool folderExists(std::string_view path);
 std::string readFile(std::string_view path);
 
 // Replaces the file with the bytes, or creates it: the bytes go to a temporary file in the same
-// folder, every write and the close are checked, and a rename puts it over the target. A target
-// that exists in another letter case is replaced under its own name. On any failure the temporary
-// file is removed, the old file stays whole and FileNotWritable is thrown. The folder must exist.
+// folder, every write, the sync to disk and the close are checked, a rename puts it over the
+// target, and the folder is synced so that the rename survives a power loss. A target that exists
+// in another letter case is replaced under its own name. A target the user may not write is
+// refused. On any failure before the rename the temporary file is removed, the old file stays
+// whole and FileNotWritable is thrown. The folder must exist.
 void replaceFile(std::string_view path, std::string_view bytes);
+
+// One file of a save that writes several.
+struct FileBytes {
+    std::string_view path;
+    std::string_view bytes;
+};
+
+// Replaces the files as replaceFile does, all or none as far as the file system allows: every
+// temporary file is written, synced and closed before the first rename, so a failure up to there
+// (a folder that is read-only or full, a target the user may not write) leaves every old file
+// whole. Only a rename that fails after an earlier one succeeded, or a failed sync of a folder
+// after its renames, can leave the earlier files replaced; FileNotWritable then names the file
+// that failed.
+void replaceFiles(std::initializer_list<FileBytes> files);
 
 // Deletes the file. Throws FileNotFound when there is none, FileNotWritable when it stays.
 void removeFile(std::string_view path);

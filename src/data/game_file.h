@@ -1,12 +1,30 @@
-// Reading a data file of the game folder for one of the readers.
+// Files of the game folder as the user knows them: every error names its file relative to the
+// game folder.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "data/errors.h"
 
 namespace vh {
 
 class Model;
+
+// Names the error's file relative to the game folder, when it lies under it.
+void nameInGameFolder(const Model& model, CoreError& error);
+
+// Runs the action; a core error it throws leaves with its file named relative to the game folder.
+template <class Action>
+decltype(auto) inGameFolder(const Model& model, Action&& action) {
+    try {
+        return std::forward<Action>(action)();
+    } catch (CoreError& error) {
+        nameInGameFolder(model, error);
+        throw;
+    }
+}
 
 // The whole file at the path. A missing or unreadable file throws FileNotFound or
 // FileUnreadable naming the file as the user knows it: relative to the game folder.

@@ -8,6 +8,7 @@
 
 #include "data/cell_groups.h"
 #include "data/fsys.h"
+#include "data/game_file.h"
 #include "data/objectives.h"
 #include "data/text.h"
 #include "data/tokens.h"
@@ -409,7 +410,9 @@ void sSaveScenario(Model& model, const MissionTexts& texts) {
     sCheckMissionTexts(texts);
     SaveEffects effects;
     const std::string bytes = buildFile(model, texts, effects);
-    fsys::replaceFile(model.gScenariosDir + model.gEditScenName + ".kmv", bytes);
+    inGameFolder(model, [&] {
+        fsys::replaceFile(model.gScenariosDir + model.gEditScenName + ".kmv", bytes);
+    });
 
     auto refill = [](Table<std::string>& table, std::vector<std::string>& names) {
         table.clear();

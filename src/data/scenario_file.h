@@ -113,7 +113,8 @@ std::string sBuildCharLine(const Model& model, std::size_t slot);
 std::string sBuildScenarioFile(const Model& model, const MissionTexts& texts);
 
 // Checks the texts, builds the file and replaces gScenariosDir & gEditScenName & ".kmv" with it
-// whole; a failure throws and leaves the old file and the model as they were. After the write the
+// whole; a failure throws (naming the file relative to the game folder) and leaves the old file
+// and the model as they were. After the write the
 // model holds what the writer used: the start sets' group names (gVornStartGroups,
 // gE2StartGroups), each written slot's CharLine, and the start cell given to a slot without one.
 void sSaveScenario(Model& model, const MissionTexts& texts);
@@ -153,8 +154,9 @@ struct ScenarioRead {
 // Parses the bytes of a scenario file; `fileName` names it in errors.
 ScenarioRead sReadScenarioDat(std::string_view bytes, std::string_view fileName, ReadMode mode);
 
-// Reads the file at `path` through the file layer and parses it.
-ScenarioRead sReadScenarioFile(std::string_view path, ReadMode mode);
+// Reads the file at `path` through the file layer and parses it; errors name the file relative
+// to the game folder.
+ScenarioRead sReadScenarioFile(const Model& model, std::string_view path, ReadMode mode);
 
 // The start groups of a character: the names of the cell groups, in their order, that share at
 // least one cell with its start cells (exact comparison), each group once.

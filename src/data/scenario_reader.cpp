@@ -9,7 +9,7 @@
 
 #include "data/catalogue.h"
 #include "data/cell_list.h"
-#include "data/fsys.h"
+#include "data/game_file.h"
 #include "data/scenario_file.h"
 #include "data/text.h"
 #include "data/tokens.h"
@@ -292,9 +292,9 @@ ScenarioRead sReadScenarioDat(std::string_view bytes, std::string_view fileName,
     return ScenarioParser(bytes, fileName, mode).run();
 }
 
-ScenarioRead sReadScenarioFile(std::string_view path, ReadMode mode) {
-    const std::string bytes = fsys::readFile(path);
-    return sReadScenarioDat(bytes, path, mode);
+ScenarioRead sReadScenarioFile(const Model& model, std::string_view path, ReadMode mode) {
+    const std::string bytes = readGameFile(model, path);
+    return sReadScenarioDat(bytes, model.gameRelative(path), mode);
 }
 
 Table<std::string> sRoom(const Table<CellGroup>& groups, const Table<std::string>& startCells) {

@@ -6,6 +6,7 @@
 #include "data/errors.h"
 #include "data/fsys.h"
 #include "data/ui_texts.h"
+#include "scenario/frm_kmv.h"
 #include "ui/button_designs.h"
 #include "ui/combo.h"
 #include "ui/image.h"
@@ -19,6 +20,7 @@
 #include "ui/scroll_bar.h"
 #include "ui/twips.h"
 #include "ui/widget_text.h"
+#include "ui/window_registry.h"
 
 namespace vh {
 namespace {
@@ -335,6 +337,7 @@ void FrmEntities::Form_Load() {
     }
     cmbPriAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
     cmbSecAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
+    syncGunLists();
 
     // The picture strip: every thumbnail of the characters folder, in listing order.
     picCharSmall.unloadAll();
@@ -408,7 +411,10 @@ void FrmEntities::showLock(int row, bool locked) {
     m.gCharRowLocked[static_cast<std::size_t>(row)] = locked;
     ui::setEnabled(cmbCharType[row], !locked);
     ui::setEnabled(cmbCharName[row], !locked);
-    picLock[row].setPicture(m.gEntitiesArtDir + (locked ? "lock.bmp" : "open.bmp"));
+    const std::string path = m.gEntitiesArtDir + (locked ? "lock.bmp" : "open.bmp");
+    if (picLock[row].picturePath() != path) {
+        picLock[row].setPicture(path);
+    }
 }
 
 void FrmEntities::lockAllBut(int open) {
@@ -434,6 +440,32 @@ void FrmEntities::fillNames(int row, int type) {
             break;
         }
         names.addItem(name);
+    }
+}
+
+void FrmEntities::showRowName(int row, bool wholeList) {
+    const Model& m = model();
+    const CharacterSlot& slot = m.gSlots[static_cast<std::size_t>(row)];
+    const int type = cmbCharType[row].listIndex();
+    ui::Combo& names = cmbCharName[row];
+    if (wholeList) {
+        fillNames(row, type);
+        for (int j = names.listCount() - 1; j >= 0; --j) {
+            if (names.itemText(j) == slot.Name) {
+                names.showIndex(j);
+                return;
+            }
+        }
+        return;
+    }
+    // A locked row shows only its name; its list is filled when the row is opened.
+    names.clearItems();
+    const Table<std::string>* side = type == kTypeSuspect   ? &m.gSuspectNames
+                                     : type == kTypeHostage ? &m.gHostageNames
+                                                            : nullptr;
+    if (side != nullptr && std::find(side->begin(), side->end(), slot.Name) != side->end()) {
+        names.addItem(slot.Name);
+        names.showIndex(0);
     }
 }
 
@@ -463,6 +495,7 @@ void FrmEntities::picLock_Click(int Index) {
     lockAllBut(Index);
     m.gCurCharIdx = Index;
     if (cmbCharType[Index].listIndex() >= 0) {
+        showRowName(Index, true);
         sLoadArray(Index);
         return;
     }
@@ -554,14 +587,7 @@ void FrmEntities::sNewChar(int Index) {
 
     const int type = cmbCharType[Index].listIndex();
     if (type == kTypeSuspect || type == kTypeHostage) {
-        fillNames(Index, type);
-        ui::Combo& names = cmbCharName[Index];
-        for (int j = names.listCount() - 1; j >= 0; --j) {
-            if (names.itemText(j) == slot.Name) {
-                names.showIndex(j);
-                break;
-            }
-        }
+        showRowName(Index, true);
     }
     sLoadArray(m.gCurCharIdx);
 }
@@ -573,7 +599,10 @@ std::string FrmEntities::radioPath(bool on) const {
 }
 
 void FrmEntities::showRadio(ui::Image& radio, bool on) {
-    radio.setPicture(radioPath(on));
+    const std::string path = radioPath(on);
+    if (radio.picturePath() != path) {  // a radio that shows its picture already keeps it
+        radio.setPicture(path);
+    }
 }
 
 void FrmEntities::showFlag(ui::Image& toggle, int flag) {
@@ -722,15 +751,11 @@ void FrmEntities::sLoadArray(int unlocked) {
         }
     }
 
+    // The portrait's file name must be exactly the skin's (letter case counts).
     const std::string portrait = slot.Skin + "_UI.bmp";
-    try {
-        for (const std::string& entry : fsys::list(m.gCharsDir, portrait, fsys::Entries::Files)) {
-            if (entry == portrait) {
-                picCharBig->setPicture(m.gCharsDir + entry);
-            }
-        }
-    } catch (const CoreError&) {
-        // no characters folder: the portrait stays
+    const auto found = fsys::resolve(m.gCharsDir + portrait);
+    if (found && fsys::fromNative(found->filename()) == portrait) {
+        picCharBig->setPicture(m.gCharsDir + portrait);
     }
 }
 
@@ -866,8 +891,10 @@ void FrmEntities::picDraw_Click() {
 }
 
 void FrmEntities::picFrmMissions_Click() {
-    // Mission's recount, counts and Save belong to the main window: wire its sShowMission()
-    // here (the one call site) once the main window provides it.
+    // The recount, the counts and Save belong to the main window, which knows its mode.
+    if (FrmKMV* main = forms().ifLoaded<FrmKMV>()) {
+        main->sShowMission();
+    }
     hide();
 }
 
@@ -953,19 +980,25 @@ void FrmEntities::sRebuildStartLists() {
 
 void FrmEntities::sRebuildCellRows() {
     Model& m = model();
-    for (auto* rows : {&picE2Cell, &picVornCell, &picCell}) {
-        rows->unloadAll();
+    const int n = static_cast<int>(m.gCellGroups.count());
+    // Rows past the new groups go; the rows of both maps are reused, laid out from the top again.
+    for (int g = lblCell.ubound(); g > n; --g) {
+        for (auto* rows : {&picE2Cell, &picVornCell, &picCell}) {
+            rows->unload(g);
+        }
+        lblCell.unload(g);
     }
-    lblCell.unloadAll();
-    // The rows take their radios' off picture from their templates, read once.
+    // New rows take their radios' off picture from their templates, read once.
     for (ui::Image* templ : {&picCell[0], &picVornCell[0], &picE2Cell[0]}) {
         showRadio(*templ, false);
     }
-    for (std::size_t i = 1; i <= m.gCellGroups.count(); ++i) {
-        const int g = static_cast<int>(i);
-        const CellGroup& group = m.gCellGroups[i];
-        ui::Label& label = lblCell.load(g);
-        ui::setBackColor(label, QColor(ui::RowBackColor));
+    for (int g = 1; g <= n; ++g) {
+        const CellGroup& group = m.gCellGroups[static_cast<std::size_t>(g)];
+        const bool created = !lblCell.exists(g);
+        ui::Label& label = created ? lblCell.load(g) : lblCell[g];
+        if (created) {
+            ui::setBackColor(label, QColor(ui::RowBackColor));
+        }
         twips::move(label, twips::left(lblCell[g - 1]),
                     twips::top(lblCell[g - 1]) + twips::height(lblCell[g - 1]));
         label.setCaption(group.Name);
@@ -977,11 +1010,9 @@ void FrmEntities::sRebuildCellRows() {
             {&picVornCell, group.VornStartSel},
             {&picE2Cell, group.E2StartSel}};
         for (const auto& [array, flag] : radios) {
-            ui::Image& radio = array->load(g);
+            ui::Image& radio = created ? array->load(g) : (*array)[g];
             twips::move(radio, twips::left((*array)[g - 1]), radioTop);
-            if (flag == 1) {
-                showRadio(radio, true);
-            }
+            showRadio(radio, flag == 1);
             radio.setVisible(shown);
         }
     }
@@ -1094,16 +1125,8 @@ void FrmEntities::sShowRead() {
     }
     for (int r = 1; r <= cmbCharType.ubound(); ++r) {
         const CharacterSlot& slot = m.gSlots[static_cast<std::size_t>(r)];
-        const int type = slot.inUse() ? sideType(slot.Class) : -1;
-        cmbCharType[r].showIndex(type);
-        fillNames(r, type);
-        ui::Combo& names = cmbCharName[r];
-        for (int j = names.listCount() - 1; j >= 0; --j) {
-            if (names.itemText(j) == slot.Name) {
-                names.showIndex(j);
-                break;
-            }
-        }
+        cmbCharType[r].showIndex(slot.inUse() ? sideType(slot.Class) : -1);
+        showRowName(r, r == 1);
         showLock(r, true);
     }
     if (cmbCharType.ubound() < 1 || !m.gSlots[1].inUse()) {

@@ -188,6 +188,9 @@ class FrmEntities : public ui::Form {
     // Row r's name list refilled with the names of the type's side (0 suspect, 1 hostage);
     // other types leave it empty. Selects nothing.
     void fillNames(int row, int type);
+    // Row r's name list by its type, showing the slot's name (the last equal item); a locked
+    // row's list holds that name alone.
+    void showRowName(int row, bool wholeList);
     // Selects name item `item` (clamped to the last name) of the row and makes the new
     // character; with no names the slot is freed as "None" frees it.
     void newCharFromItem(int row, int item);

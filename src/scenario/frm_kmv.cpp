@@ -325,7 +325,7 @@ void FrmKMV::lblScenName_Click(int Index) {
     ScenarioRead read;
     m.gPreviewRead = true;
     try {
-        read = sReadScenarioFile(m.gSelScenPath, ReadMode::Preview);
+        read = sReadScenarioFile(m, m.gSelScenPath, ReadMode::Preview);
     } catch (const FileNotFound&) {
         m.gPreviewRead = false;
         messages().ok(std::string(gStrScenarioGone) + m.gameRelative(m.gSelScenPath));
@@ -361,7 +361,8 @@ void FrmKMV::picEdit_Click() {
     // Everything is read before anything changes: a file that cannot be opened for editing
     // leaves the preview as it was.
     ScenarioRead read;
-    const bool fileRead = guard([&] { read = sReadScenarioFile(m.gSelScenPath, ReadMode::Full); });
+    const bool fileRead =
+        guard([&] { read = sReadScenarioFile(m, m.gSelScenPath, ReadMode::Full); });
     std::optional<Table<CellGroup>> groups;
     if (fileRead) {
         groups = readMapCellGroups();

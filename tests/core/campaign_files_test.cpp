@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "data/errors.h"
+#include "data/fsys.h"
 #include "data/model.h"
 #include "support/file_lines.h"
 #include "support/game_folder_test.h"
+#include "support/unprivileged.h"
 
 namespace vh {
 namespace {
@@ -253,7 +255,7 @@ TEST_P(CampaignDefectTest, GivesAFormatErrorAtItsLineAndLeavesTheTablesAsTheyWer
         sGetCampData(model, "BAD");
         ADD_FAILURE() << "the defective file was read";
     } catch (const FormatError& e) {
-        EXPECT_EQ(e.file(), game.str() + "\\ScenShell\\Data\\Campaigns\\BAD.txt");
+        EXPECT_EQ(e.file(), "ScenShell\\Data\\Campaigns\\BAD.txt");
         EXPECT_EQ(e.line(), c.line) << e.what();
         EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
     }
@@ -391,9 +393,9 @@ TEST_F(CampaignSaveFailureTest, AMissingFolderIsNamedAndNeitherFileIsWritten) {
         std::string otherBytes;
     };
     for (const MissingFolder& m : {
-             MissingFolder{"campaigns", "\\Campaigns", "scenshell/DATA/campaigns/RAID.txt",
+             MissingFolder{"campaigns", "Campaigns", "scenshell/DATA/campaigns/RAID.txt",
                            "old text"},
-             MissingFolder{"scenshell/DATA/campaigns", "\\ScenShell\\Data\\Campaigns",
+             MissingFolder{"scenshell/DATA/campaigns", "ScenShell\\Data\\Campaigns",
                            "campaigns/RAID.dat", "old game"},
          }) {
         SCOPED_TRACE(m.onDisk);
@@ -402,12 +404,56 @@ TEST_F(CampaignSaveFailureTest, AMissingFolderIsNamedAndNeitherFileIsWritten) {
             saveCampaign(model);
             ADD_FAILURE() << "saved without the folder";
         } catch (const FileNotFound& e) {
-            EXPECT_EQ(e.file(), game.str() + m.named);
+            EXPECT_EQ(e.file(), m.named);
         }
         expectTablesKept();
         EXPECT_EQ(game.read(m.otherFile), m.otherBytes);
         EXPECT_FALSE(game.exists(m.onDisk));  // the program creates no folder
         writeOldFiles();
+    }
+}
+
+// The game's file cannot be written (its folder or the file itself is read-only): the editor's
+// file, which would have been replaced first, keeps its old bytes too. Run as a user without
+// root's rights, whom permissions bind.
+TEST_F(CampaignSaveFailureTest, AGameFileTheUserMayNotWriteLeavesBothOldFilesWhole) {
+    using std::filesystem::perms;
+    struct Case {
+        const char* name;
+        perms gameFile;
+        perms gameFolder;
+    };
+    const std::vector<Case> cases = {
+        {"a read-only Campaigns folder", perms(0666), perms(0555)},
+        {"a read-only game file", perms(0444), perms(0777)},
+    };
+    for (const char* folder : {"", "scenshell", "scenshell/DATA"}) {
+        testing::setMode(game.path() / folder, perms(0755));
+    }
+    testing::setMode(game.path() / "scenshell/DATA/campaigns", perms(0777));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeOldFiles();
+        testing::setMode(game.path() / "scenshell/DATA/campaigns/RAID.txt", perms(0666));
+        testing::setMode(game.path() / "campaigns/RAID.dat", c.gameFile);
+        testing::setMode(game.path() / "campaigns", c.gameFolder);
+        const auto result = testing::runUnprivileged([&] {
+            try {
+                saveCampaign(model);
+                return 1;
+            } catch (const FileNotWritable& e) {
+                return e.file() == "Campaigns\\RAID.dat" ? 0 : 2;
+            }
+        });
+        testing::setMode(game.path() / "campaigns", perms(0755));
+        if (!result) {
+            GTEST_SKIP() << "no user without root's rights over files can be had here";
+        }
+        EXPECT_EQ(*result, 0);
+        expectFilesKept();
+        EXPECT_EQ(fsys::list(game.str() + "\\ScenShell\\Data\\Campaigns", "*",
+                             fsys::Entries::FilesAndFolders),
+                  std::vector<std::string>{"RAID.txt"});
     }
 }
 
@@ -426,7 +472,7 @@ TEST_F(CampaignSaveFailureTest, AGameFileThatCannotBeWrittenErasesNothing) {
         saveCampaign(model);
         ADD_FAILURE() << "saved over a folder";
     } catch (const FileNotWritable& e) {
-        EXPECT_EQ(e.file(), game.str() + "\\Campaigns\\RAID.dat");
+        EXPECT_EQ(e.file(), "Campaigns\\RAID.dat");
     }
     expectTablesKept();
 }

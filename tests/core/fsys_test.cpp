@@ -9,6 +9,7 @@
 
 #include "data/errors.h"
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 namespace vh::fsys {
 namespace {
@@ -92,6 +93,63 @@ TEST_F(FsysTest, ReplaceThatFailsHalfWayLeavesTheOldFileWhole) {
     EXPECT_EQ(game.read("Scenarios/a.kmv"), old);
     EXPECT_EQ(list(at("Scenarios"), "*", Entries::FilesAndFolders),
               (std::vector<std::string>{"a.kmv"}));
+}
+
+// A target the user may not write, or a folder where no temporary file can be made, is refused
+// and the old file stays whole. Run as a user without root's rights, whom permissions bind.
+TEST_F(FsysTest, ReplaceRefusesWhatTheUserMayNotWrite) {
+    using std::filesystem::perms;
+    struct Case {
+        const char* name;
+        perms file;
+        perms folder;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"a read-only file in a folder the user may write", perms(0444), perms(0777), true},
+        {"a file the user may write in a read-only folder", perms(0666), perms(0555), true},
+        {"a file and a folder the user may write", perms(0666), perms(0777), false},
+    };
+    testing::setMode(game.path(), perms(0755));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::setMode(game.write("Scenarios/a.kmv", "old"), c.file);
+        testing::setMode(game.path() / "Scenarios", c.folder);
+        const auto result = testing::runUnprivileged([&] {
+            try {
+                replaceFile(at("scenarios\\A.kmv"), "new");
+                return 0;
+            } catch (const FileNotWritable& e) {
+                return e.file() == at("scenarios\\A.kmv") ? 1 : 2;
+            }
+        });
+        if (!result) {
+            GTEST_SKIP() << "no user without root's rights over files can be had here";
+        }
+        EXPECT_EQ(*result, c.refused ? 1 : 0);
+        EXPECT_EQ(game.read("Scenarios/a.kmv"), c.refused ? "old" : "new");
+        testing::setMode(game.path() / "Scenarios", perms(0755));
+        EXPECT_EQ(list(at("Scenarios"), "*", Entries::FilesAndFolders),
+                  (std::vector<std::string>{"a.kmv"}));
+    }
+}
+
+// Two files are replaced together: when the second cannot be written, the first keeps its old
+// bytes too, and no temporary file stays.
+TEST_F(FsysTest, ReplacingTwoFilesWritesBothOrNeither) {
+    game.write("a/one.txt", "old one");
+    game.mkdir("b/two.dat");  // a folder in the second file's place
+    EXPECT_THROW(replaceFiles({{at("a\\one.txt"), "new one"}, {at("b\\two.dat"), "new two"}}),
+                 FileNotWritable);
+    EXPECT_THROW(replaceFiles({{at("a\\one.txt"), "new one"}, {at("missing\\two.dat"), "x"}}),
+                 FileNotWritable);
+    EXPECT_EQ(game.read("a/one.txt"), "old one");
+    EXPECT_EQ(list(at("a"), "*", Entries::FilesAndFolders), (std::vector<std::string>{"one.txt"}));
+
+    std::filesystem::remove(game.path() / "b/two.dat");
+    replaceFiles({{at("a\\ONE.txt"), "new one"}, {at("B\\two.dat"), "new two"}});
+    EXPECT_EQ(game.read("a/one.txt"), "new one");
+    EXPECT_EQ(game.read("b/two.dat"), "new two");
 }
 
 TEST_F(FsysTest, RemoveFindsTheFileInAnyCase) {

@@ -396,11 +396,11 @@ TEST(ScenarioReader, ReadsAFileThroughTheFileLayer) {
     vh::testing::TempFolder game;
     vh::testing::makeGameFolders(game);
     game.write("SCENARIOS/Raid.kmv", fileOf(exampleLines()));
-    const ScenarioRead read =
-        sReadScenarioFile(game.str() + "\\Scenarios\\RAID.kmv", ReadMode::Preview);
+    Model m;
+    m.setFolders(game.str());
+    const ScenarioRead read = sReadScenarioFile(m, m.gScenariosDir + "RAID.kmv", ReadMode::Preview);
     EXPECT_EQ(read.LoadingText, "Night raid");
-    EXPECT_THROW(sReadScenarioFile(game.str() + "\\Scenarios\\none.kmv", ReadMode::Full),
-                 FileNotFound);
+    EXPECT_THROW(sReadScenarioFile(m, m.gScenariosDir + "none.kmv", ReadMode::Full), FileNotFound);
 }
 
 TEST(sRoom, FindsEveryGroupThatSharesACellInGroupOrder) {

@@ -230,7 +230,7 @@ TEST_F(GuardTest, UserEventsRunThroughTheGuard) {
     showActive(form);
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(messages.shown.size(), 1U);
-    EXPECT_EQ(messages.shown[0].details, "file not found: x.bmp\nFile: x.bmp");
+    EXPECT_EQ(messages.shown[0].details, "file not found\nFile: x.bmp");
 }
 
 class LoadingForm : public ui::Form {

@@ -15,6 +15,7 @@
 #include "data/gun_lists.h"
 #include "data/scenario_file.h"
 #include "entities/frm_entities.h"
+#include "list_input.h"
 #include "support/file_lines.h"
 #include "ui/combo.h"
 #include "ui/image.h"
@@ -166,19 +167,7 @@ class EntityScreenTest : public WindowTest {
                health + "\t" + flags + "\t 0 \t" + cells + "\t\t";
     }
 
-    // Chooses the list's item as a user does: the list opened by a click, the item reached
-    // with the keys, Return.
-    static void choose(ui::Combo& list, int item) {
-        click(list);
-        QWidget* popup = QApplication::activePopupWidget();
-        ASSERT_NE(popup, nullptr) << "the list did not open";
-        QTest::keyClick(windowOf(list), Qt::Key_Home);
-        for (int i = 0; i < item; ++i) {
-            QTest::keyClick(windowOf(list), Qt::Key_Down);
-        }
-        QTest::keyClick(windowOf(list), Qt::Key_Return);
-        ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "the list stayed open";
-    }
+    static void choose(ui::Combo& list, int item) { chooseItem(list, item); }
 
     const CharacterSlot& slot(std::size_t s) const { return model.gSlots[s]; }
 };

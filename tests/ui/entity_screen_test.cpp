@@ -603,7 +603,8 @@ TEST_F(EntityScreenTest, Tour) {
     FrmEntities& w = openScreen();
     sLoadCellGroups(model, "Bank");
     w.sRebuildCellRows();
-    applyScenarioRead(model, sReadScenarioFile(model.gScenariosDir + "VAULT.kmv", ReadMode::Full));
+    applyScenarioRead(model,
+                      sReadScenarioFile(model, model.gScenariosDir + "VAULT.kmv", ReadMode::Full));
     w.sShowRead();
     click(w.picLock[2]);
     click(*w.picCellDown);

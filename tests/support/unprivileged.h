@@ -1,0 +1,63 @@
+// Save failures that file permissions cause, seen as a user sees them: root may write any file,
+// so a test of them runs its action in a child process that has given up root (as "nobody").
+#pragma once
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+namespace vh::testing {
+
+// The child could not become a user without root's rights: the test cannot run here.
+inline constexpr int kNoUnprivilegedUser = 125;
+
+// Runs the action in a child process, as "nobody" when the tests run as root, and returns the
+// exit code the action gave (an exception gives 124, a signal 128 and its number); nothing when
+// no such user can be had.
+inline std::optional<int> runUnprivileged(const std::function<int()>& action) {
+    const pid_t child = ::fork();
+    if (child < 0) {
+        return std::nullopt;
+    }
+    if (child == 0) {
+        if (::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            const uid_t uid = nobody != nullptr ? nobody->pw_uid : 65534;
+            const gid_t gid = nobody != nullptr ? nobody->pw_gid : 65534;
+            if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
+                ::geteuid() == 0) {
+                ::_exit(kNoUnprivilegedUser);
+            }
+        }
+        int code = 124;
+        try {
+            code = action();
+        } catch (...) {
+        }
+        ::_exit(code);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) {
+        return std::nullopt;
+    }
+    if (WIFSIGNALED(status)) {
+        return 128 + WTERMSIG(status);
+    }
+    if (WEXITSTATUS(status) == kNoUnprivilegedUser) {
+        return std::nullopt;
+    }
+    return WEXITSTATUS(status);
+}
+
+// Sets the permission bits of a file or folder of a test.
+inline void setMode(const std::filesystem::path& path, std::filesystem::perms mode) {
+    std::filesystem::permissions(path, mode, std::filesystem::perm_options::replace);
+}
+
+}  // namespace vh::testing

@@ -1,0 +1,157 @@
+// The entity screen on the user's paths through the main window, on the demo game: open a
+// scenario, change its characters, Mission, Save; create a scenario.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "data/ui_texts.h"
+#include "list_input.h"
+#include "main_window_fixture.h"
+#include "ui/combo.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/scroll_bar.h"
+#include "ui/text_box.h"
+
+namespace vh::testing {
+namespace {
+
+std::string expectedFile(const char* name) {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "expected" / name;
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class EntityPathTest : public MainWindowTest {
+  protected:
+    // The row of the scenario clicked (paged into view first), then Edit.
+    void edit(FrmKMV& w, std::string_view scenario) {
+        const int row = rowOf(w, scenario);
+        while (w.lblScenName[row].isHidden()) {
+            click(*w.picScenLstDown);
+        }
+        click(w.lblScenName[row]);
+        click(*w.picEdit);
+        ASSERT_EQ(w.mode(), FrmKMV::Mode::Edit);
+    }
+    // Entities: the screen shown, and the user working in it.
+    FrmEntities& showEntities(FrmKMV& w) {
+        click(*w.picEntities);
+        FrmEntities& e = *entities();
+        EXPECT_TRUE(e.isVisible());
+        e.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&e));
+        return e;
+    }
+    static void choose(ui::Combo& list, int item) { chooseItem(list, item); }
+    static void clickBar(ui::ScrollBar& bar, QPoint p) {
+        QTest::mouseClick(windowOf(bar), Qt::LeftButton, {}, at(bar, p));
+    }
+};
+
+TEST_F(EntityPathTest, WholePath) {
+    FrmKMV& w = start();
+    edit(w, "VAULT");
+    FrmEntities& e = showEntities(w);
+
+    click(e.picLock[7]);
+    click(*e.picCharsDown);
+    click(e.picCharSmall[7]);  // BFa_gunm07, Vera Stone
+    ASSERT_EQ(e.cmbCharName[7].text(), "Vera Stone");
+    choose(*e.cmbGuns, 3);      // Assault Rifle 5.56mm
+    choose(*e.cmbPriAmmo, 11);  // 60
+    choose(*e.cmbSecGuns, 3);   // Heavy Pistol .45
+    choose(*e.cmbSecAmmo, 7);   // 40
+    for (int i = 0; i < 3; ++i) {
+        clickBar(*e.VScroll1, {e.VScroll1->width() / 2, e.VScroll1->height() - 2});
+    }
+    clickBar(*e.VScroll1, {e.VScroll1->width() / 2, e.VScroll1->height() * 3 / 4});
+    ASSERT_EQ(e.lblHealth->caption(), "87");
+    click(*e.picGuard);
+    click(*e.picFlee);
+    click(*e.picNone);
+    click(e.picCell[2]);  // Main Lobby
+    click(*e.picCellDown);
+    click(*e.picCellDown);
+    click(e.picCell[16]);  // Rooftop, paged into view
+    click(e.picLock[6]);
+    choose(e.cmbCharType[6], 2);  // None
+    click(*e.picFrmMissions);
+    EXPECT_TRUE(e.isHidden());
+    EXPECT_TRUE(w.picSave->isEnabled());
+    EXPECT_EQ(w.lblSuspectCnt->caption(), "4");
+    EXPECT_EQ(w.lblHostageCnt->caption(), "2");
+    EXPECT_EQ(w.lblCivilianCnt->caption(), "0");
+
+    click(*w.picSave);
+    ASSERT_EQ(w.mode(), FrmKMV::Mode::Browse)
+        << (messages.shown.empty() ? "" : messages.shown[0].text);
+    EXPECT_EQ(scenario("VAULT.kmv"), expectedFile("VAULT.kmv"));
+
+    // Opened again, the new character's row (now row 6) shows every value set.
+    edit(w, "VAULT");
+    FrmEntities& again = showEntities(w);
+    EXPECT_EQ(again.cmbCharType[6].listIndex(), 0);
+    EXPECT_EQ(again.cmbCharName[6].text(), "Vera Stone");
+    click(again.picLock[6]);
+    EXPECT_EQ(again.lblName->caption(), "Vera Stone");
+    EXPECT_EQ(again.cmbGuns->text(), "Assault Rifle 5.56mm");
+    EXPECT_EQ(again.cmbPriAmmo->text(), "60");
+    EXPECT_EQ(again.cmbSecGuns->text(), "Heavy Pistol .45");
+    EXPECT_EQ(again.cmbSecAmmo->text(), "40");
+    EXPECT_EQ(again.VScroll1->shownValue(), 87);
+    EXPECT_EQ(again.lblHealth->caption(), "87");
+    EXPECT_EQ(shownImage(*again.picGuard), shownImage(*again.picFlee));
+    EXPECT_NE(shownImage(*again.picGuard), shownImage(*again.picStay));
+    for (int g = 1; g <= again.picCell.ubound(); ++g) {
+        EXPECT_EQ(shownImage(again.picCell[g]) == shownImage(*again.picGuard), g == 2 || g == 16)
+            << g;
+    }
+}
+
+TEST_F(EntityPathTest, CreatePath) {
+    FrmKMV& w = start();
+    click(*w.picNew);
+    auto* dialog = forms.ifLoaded<FrmNewDlg>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    type(*dialog, "HEIST");
+    click(*dialog->picOK);
+    ASSERT_EQ(w.mode(), FrmKMV::Mode::Create);
+    FrmEntities& e = showEntities(w);
+
+    const CharacterSlot& s = model.gSlots[1];
+    EXPECT_EQ(s.Name, "Tom Ashby") << "the second hostage";
+    EXPECT_EQ(s.Objective, "Rescue");
+    EXPECT_EQ(s.PriGun, "None");
+    EXPECT_EQ(s.PriAmmo, "0");
+    EXPECT_EQ(s.SecAmmo, "0");
+    EXPECT_EQ(s.SecGun, "None");
+    EXPECT_EQ(e.cmbCharName[1].text(), "Tom Ashby");
+    EXPECT_EQ(e.cmbCharType[1].listIndex(), 1);
+    EXPECT_FALSE(w.picSave->isEnabled());
+    click(*e.picFrmMissions);
+    EXPECT_TRUE(w.picSave->isEnabled());
+    EXPECT_EQ(w.lblHostageCnt->caption(), "1");
+}
+
+TEST_F(EntityPathTest, MissionOutsideEditAndCreateOnlyHidesTheScreen) {
+    FrmKMV& w = start();
+    edit(w, "VAULT");
+    FrmEntities& e = showEntities(w);
+    click(*w.picCancel);
+    ASSERT_EQ(w.mode(), FrmKMV::Mode::Browse);
+    ASSERT_TRUE(e.isVisible()) << "the screen stays open after Cancel";
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    click(*e.picFrmMissions);
+    EXPECT_TRUE(e.isHidden());
+    EXPECT_FALSE(w.picSave->isEnabled());
+    EXPECT_EQ(w.lblSuspectCnt->caption(), "");
+    EXPECT_TRUE(w.txtObjStrings->toPlainText().isEmpty());
+}
+
+}  // namespace
+}  // namespace vh::testing

@@ -1,0 +1,30 @@
+// Choosing an item of a drop-down list as a user does: the list opened by a click, the item
+// reached with the keys, Return.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "ui/combo.h"
+#include "window_fixture.h"
+
+namespace vh::testing {
+
+inline void chooseItem(ui::Combo& list, int item) {
+    QWindow* window = list.window()->windowHandle();
+    const QPoint at = list.mapTo(list.window(), QPoint(2, 2));
+    QTest::mouseMove(window, at);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list did not open";
+    QTest::keyClick(window, Qt::Key_Home);
+    for (int i = 0; i < item; ++i) {
+        QTest::keyClick(window, Qt::Key_Down);
+    }
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr) << "the list stayed open";
+}
+
+}  // namespace vh::testing
