@@ -196,13 +196,15 @@ TEST(ScenarioWriter, RefusesACharacterFieldTheReaderCannotGetBack) {
 }
 
 // A cell group whose line or cell holds "{" or "//" would make a start-set or character line a
-// comment line, and the reader would drop it: such a scenario is refused, naming the map's
-// cell-group file and the group. Groups that the file does not take do not matter.
-TEST(ScenarioWriter, RefusesACellGroupTheReaderWouldTakeForAComment) {
+// comment line, and the reader would drop it; a start cell holding a comma would be written with
+// a TAB in its place and read back as two cells, which may lie in no group. Such a scenario is
+// refused, naming the map's cell-group file and the group, or the character when no group holds
+// the cell. Groups that the file does not take do not matter.
+TEST(ScenarioWriter, RefusesACellGroupTheReaderWouldNotGetBack) {
     struct Case {
         const char* name;
         std::function<void(Model&)> change;
-        std::string group;  // empty: not refused
+        std::string group;  // empty: the character is refused when there is a mark, else nothing
         std::string mark;
     };
     const std::vector<Case> cases = {
@@ -230,55 +232,28 @@ TEST(ScenarioWriter, RefusesACellGroupTheReaderWouldTakeForAComment) {
          "Lobby", "//"},
         {"a group with a comment that no line of the file takes",
          [](Model& m) { m.gCellGroups[3].GroupLine += " // unused corner"; }, "", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Model m = exampleModel();
-        c.change(m);
-        try {
-            sBuildScenarioFile(m, exampleTexts());
-            EXPECT_EQ(c.group, "") << "not refused";
-        } catch (const CellGroupRefused& e) {
-            EXPECT_EQ(e.group(), c.group);
-            EXPECT_EQ(e.mark(), c.mark);
-            EXPECT_EQ(e.file(), "ScenShell\\Data\\cellgroups_MAP1.dat");
-        }
-    }
-}
-
-// A start cell holding a comma would be written with a TAB in its place and read back as two
-// cells, which may lie in no group: such a scenario is refused, naming the cell group the cell
-// comes from, or the character when no group holds it.
-TEST(ScenarioWriter, RefusesAStartCellWithAComma) {
-    struct Case {
-        const char* name;
-        std::function<void(Model&)> change;
-        std::string group;  // the group named; empty: the character is named, or nothing refused
-        bool refused;
-    };
-    const std::vector<Case> cases = {
-        {"a character's start cell from a group",
+        {"a character's start cell with a comma, from a group",
          [](Model& m) {
              m.gCellGroups[3] = testing::cellGroup("Yard", "301,302");
              m.gSlots[3].StartCells[1] = "301,302";
          },
-         "Yard", true},
-        {"the cell a character without start cells is given",
+         "Yard", ","},
+        {"a comma as the cell a character without start cells is given",
          [](Model& m) {
              m.gCellGroups[1] = testing::cellGroup("Lobby", ",");
              m.gCellGroups[1].VornStartSel = 1;
              m.gSlots[3].StartCells.clear();
          },
-         "Lobby", true},
-        {"a start cell of no group, as a scenario file may hold it",
-         [](Model& m) { m.gSlots[2].StartCells.add("9,9"); }, "", true},
+         "Lobby", ","},
+        {"a start cell with a comma of no group, as a scenario file may hold it",
+         [](Model& m) { m.gSlots[2].StartCells.add("9,9"); }, "", ","},
         {"a group with a comma in its name or in a cell that no character takes",
          [](Model& m) {
              m.gCellGroups[2] = testing::cellGroup("Roof, east", "201 202");
              m.gCellGroups[2].E2StartSel = 1;
              m.gCellGroups[3] = testing::cellGroup("Yard", "301 3,02");
          },
-         "", false},
+         "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -286,15 +261,14 @@ TEST(ScenarioWriter, RefusesAStartCellWithAComma) {
         c.change(m);
         try {
             sBuildScenarioFile(m, exampleTexts());
-            EXPECT_FALSE(c.refused) << "not refused";
+            EXPECT_EQ(c.mark, "") << "not refused";
         } catch (const CellGroupRefused& e) {
-            EXPECT_TRUE(c.refused);
             EXPECT_EQ(e.group(), c.group);
-            EXPECT_EQ(e.mark(), ",");
+            EXPECT_EQ(e.mark(), c.mark);
             EXPECT_EQ(e.file(), "ScenShell\\Data\\cellgroups_MAP1.dat");
         } catch (const CommaFieldRefused& e) {
-            EXPECT_TRUE(c.refused);
             EXPECT_EQ(c.group, "");
+            EXPECT_EQ(c.mark, ",");
             EXPECT_EQ(e.slot(), 2u);
             EXPECT_EQ(e.field(), "StartCells");
         }
