@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QByteArray>
 #include <charconv>
 #include <cstring>
 #include <memory>
@@ -20,9 +19,9 @@
 #include "data/model.h"
 #include "ratio.h"
 #include "ui/label.h"
-#include "ui/messages.h"
 #include "ui/picture_button.h"
 #include "ui/window_registry.h"
+#include "window_bench.h"
 
 namespace {
 
@@ -73,22 +72,6 @@ std::vector<PlainRecord> plainRead(const std::string& path) {
     return records;
 }
 
-class SilentMessages : public vh::ui::Messages {
-  public:
-    void ok(std::string_view /*text*/, std::string_view /*details*/) override {}
-    bool yesNo(std::string_view /*text*/) override { return false; }
-};
-
-void startApplication() {
-    static int argc = 1;
-    static char name[] = "benchmarks";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) {
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-        static QApplication app(argc, argv);
-    }
-}
-
 // The campaign list loaded on the full-size game, with LONGWAR's row clicked.
 class LoadedList {
   public:
@@ -105,7 +88,7 @@ class LoadedList {
     }
 
     vh::Model model;
-    SilentMessages messages;
+    vh::bench::SilentMessages messages;
     vh::ui::WindowRegistry forms{model, messages};
     vh::FrmCmpgn* list = nullptr;
     int row = 0;
@@ -117,7 +100,7 @@ LoadedList* loadedList(benchmark::State& state) {
         state.SkipWithError("no full-size game folder (bench/run makes one)");
         return nullptr;
     }
-    startApplication();
+    vh::bench::startApplication();
     static const std::unique_ptr<LoadedList> loaded = std::make_unique<LoadedList>(folder);
     if (loaded->row == 0) {
         state.SkipWithError("the game has no campaign LONGWAR");

@@ -444,11 +444,11 @@ void storeCampRecords(std::vector<CampaignRecord>&& records, CampaignRows& rows)
 }
 
 std::string campaignTextPath(const Model& model, std::string_view name) {
-    return campaignsFolder(model) + "\\" + std::string(name) + ".txt";
+    return fsys::inFolder(campaignsFolder(model), std::string(name) + ".txt");
 }
 
 std::string campaignGamePath(const Model& model, std::string_view name) {
-    return gameCampaignsFolder(model) + "\\" + std::string(name) + ".dat";
+    return fsys::inFolder(gameCampaignsFolder(model), std::string(name) + ".dat");
 }
 
 bool campaignNameTaken(const Model& model, std::string_view name) {
@@ -462,7 +462,8 @@ bool campaignNameTaken(const Model& model, std::string_view name) {
 }
 
 void sGetCampData(Model& model, std::string_view open_campaign) {
-    const std::string path = campaignTextPath(model, open_campaign);
+    const std::string path =
+        inGameFolder(model, [&] { return campaignTextPath(model, open_campaign); });
     std::vector<CampaignRecord> records =
         readCampText(readGameFile(model, path), model.gameRelative(path));
     freshCampaignTables(model);
@@ -471,8 +472,8 @@ void sGetCampData(Model& model, std::string_view open_campaign) {
 
 void saveCampaign(Model& model) {
     const std::string& name = model.gCampaign.gCampaignName;
-    const std::string textPath = campaignTextPath(model, name);
-    const std::string gamePath = campaignGamePath(model, name);
+    const std::string textPath = inGameFolder(model, [&] { return campaignTextPath(model, name); });
+    const std::string gamePath = inGameFolder(model, [&] { return campaignGamePath(model, name); });
     const CampaignFileBytes bytes = buildCampaignFiles(
         model.gCampRows, model.gameRelative(textPath), model.gameRelative(gamePath));
     inGameFolder(model, [&] {

@@ -58,6 +58,7 @@ void storeCampRecords(const std::vector<CampaignRecord>& records, CampaignRows& 
 void storeCampRecords(std::vector<CampaignRecord>&& records, CampaignRows& rows);
 
 // gDataDir & "Campaigns\" & name & ".txt" and the program's folder & "\Campaigns\" & name & ".dat".
+// A name whose ".." would leave its folder throws PathOutsideFolder.
 std::string campaignTextPath(const Model& model, std::string_view name);
 std::string campaignGamePath(const Model& model, std::string_view name);
 

@@ -43,6 +43,14 @@ class FileNotWritable : public CoreError {
         : CoreError("file cannot be written" + (reason.empty() ? "" : ": " + reason), file) {}
 };
 
+// A path whose ".." would leave the folder it starts from: the editor touches only files under
+// the game folder.
+class PathOutsideFolder : public CoreError {
+  public:
+    explicit PathOutsideFolder(const std::string& file)
+        : CoreError("a path that leaves its folder", file) {}
+};
+
 // The contents of a file do not follow its format.
 class FormatError : public CoreError {
   public:

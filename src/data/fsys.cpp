@@ -22,7 +22,34 @@ struct SplitPath {
     std::vector<std::string_view> components;
 };
 
+bool isSeparator(char c) {
+    return c == '/' || c == '\\';
+}
+
+// True when no ".." of the path climbs above the folder it starts from.
+bool staysInside(std::string_view path) {
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        if (i == path.size() || isSeparator(path[i])) {
+            const std::string_view component = path.substr(start, i - start);
+            if (component == "..") {
+                if (--depth < 0) {
+                    return false;
+                }
+            } else if (!component.empty() && component != ".") {
+                ++depth;
+            }
+            start = i + 1;
+        }
+    }
+    return true;
+}
+
 SplitPath split(std::string_view path) {
+    if (!staysInside(path)) {
+        throw PathOutsideFolder(std::string(path));
+    }
     SplitPath out;
     out.absolute = !path.empty() && (path.front() == '/' || path.front() == '\\');
     std::size_t start = 0;
@@ -200,6 +227,18 @@ bool syncFolder(const fs::path& folder) {
 
 }  // namespace
 
+std::string inFolder(std::string_view folder, std::string_view relative) {
+    std::string path(folder);
+    if (!path.empty() && !isSeparator(path.back())) {
+        path += '\\';
+    }
+    path.append(relative);
+    if (!staysInside(relative)) {
+        throw PathOutsideFolder(path);
+    }
+    return path;
+}
+
 std::optional<fs::path> resolve(std::string_view path) {
     if (holdsNul(path)) {
         return std::nullopt;
@@ -310,7 +349,7 @@ std::vector<std::string> list(std::string_view folder, std::string_view pattern,
             continue;
         }
         auto name = text::fromUtf8(it->path().filename().string());
-        if (name && matchesPattern(pattern, *name)) {
+        if (name && name->find('\\') == std::string::npos && matchesPattern(pattern, *name)) {
             names.push_back(std::move(*name));
         }
     }

@@ -14,6 +14,14 @@
 
 namespace vh::fsys {
 
+// No path leaves the folder it starts from: every function here throws PathOutsideFolder for a
+// path whose ".." components climb above its start (the working folder for a relative path).
+
+// The path of `relative` inside `folder`: the two joined by "\". Throws PathOutsideFolder when
+// a ".." of `relative` would leave `folder`. Every name that a file or the user gives (a
+// campaign's stored scenario name, a scenario or campaign name) joins its folder through here.
+std::string inFolder(std::string_view folder, std::string_view relative);
+
 // The entry on disk that the path names, or nothing when some component has no match.
 // Where two entries of a folder fold equal, an exact match wins, else the first in listing order.
 std::optional<std::filesystem::path> resolve(std::string_view path);
@@ -52,8 +60,8 @@ void removeFile(std::string_view path);
 enum class Entries { Files, FilesAndFolders };
 
 // The names (Windows-1252) in the folder that match the pattern ("*" any run, "?" any one
-// character, letter case ignored), in listing order. Throws FileNotFound when the folder is
-// missing.
+// character, letter case ignored), in listing order. A name holding "\" is left out: no path of
+// the editor can name it, as "\" separates names. Throws FileNotFound when the folder is missing.
 std::vector<std::string> list(std::string_view folder, std::string_view pattern, Entries entries);
 
 // The one listing order on every machine: names compared with letter case folded, then byte by

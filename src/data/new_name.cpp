@@ -22,13 +22,17 @@ bool isDeviceName(std::string_view upperName) {
     while (!upperName.empty() && upperName.back() == ' ') {
         upperName.remove_suffix(1);
     }
-    constexpr std::array<std::string_view, 4> kPlain = {"CON", "PRN", "AUX", "NUL"};
+    constexpr std::array<std::string_view, 6> kPlain = {"CON", "PRN",    "AUX",
+                                                        "NUL", "CONIN$", "CONOUT$"};
     if (std::find(kPlain.begin(), kPlain.end(), upperName) != kPlain.end()) {
         return true;
     }
+    // COM and LPT with one digit 0 to 9, or a superscript one, two or three (Windows-1252 B9,
+    // B2, B3), which Windows counts as digits here.
+    constexpr std::string_view kPortDigits = "0123456789\xB9\xB2\xB3";
     return upperName.size() == 4 &&
-           (upperName.starts_with("COM") || upperName.starts_with("LPT")) && upperName[3] >= '1' &&
-           upperName[3] <= '9';
+           (upperName.starts_with("COM") || upperName.starts_with("LPT")) &&
+           kPortDigits.find(upperName[3]) != std::string_view::npos;
 }
 
 }  // namespace

@@ -406,13 +406,16 @@ std::string sBuildScenarioFile(const Model& model, const MissionTexts& texts) {
     return buildFile(model, texts, effects);
 }
 
+std::string scenarioPath(const Model& model, std::string_view name) {
+    return fsys::inFolder(model.gScenariosDir, std::string(name) + ".kmv");
+}
+
 void sSaveScenario(Model& model, const MissionTexts& texts) {
     sCheckMissionTexts(texts);
     SaveEffects effects;
     const std::string bytes = buildFile(model, texts, effects);
-    inGameFolder(model, [&] {
-        fsys::replaceFile(model.gScenariosDir + model.gEditScenName + ".kmv", bytes);
-    });
+    inGameFolder(model,
+                 [&] { fsys::replaceFile(scenarioPath(model, model.gEditScenName), bytes); });
 
     auto refill = [](Table<std::string>& table, std::vector<std::string>& names) {
         table.clear();

@@ -112,6 +112,10 @@ std::string sBuildCharLine(const Model& model, std::size_t slot);
 // could not be read back.
 std::string sBuildScenarioFile(const Model& model, const MissionTexts& texts);
 
+// The scenario file of the name: gScenariosDir & name & ".kmv". A name whose ".." would leave the
+// Scenarios folder (a name stored in a campaign file, say) throws PathOutsideFolder.
+std::string scenarioPath(const Model& model, std::string_view name);
+
 // Checks the texts, builds the file and replaces gScenariosDir & gEditScenName & ".kmv" with it
 // whole; a failure throws (naming the file relative to the game folder) and leaves the old file
 // and the model as they were. After the write the

@@ -5,6 +5,7 @@
 #include "data/fsys.h"
 #include "data/model.h"
 #include "scenario/frm_kmv.h"
+#include "scenario/runtime_folder.h"
 #include "scenario/single_copy.h"
 #include "ui/guard.h"
 #include "ui/messages.h"
@@ -12,6 +13,7 @@
 #include "ui/window_registry.h"
 
 int main(int argc, char** argv) {
+    vh::provideRuntimeFolder();
     QApplication app(argc, argv);
     const QString programDir = QCoreApplication::applicationDirPath();
     const auto lock = vh::takeSingleCopyLock(programDir);

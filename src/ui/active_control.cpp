@@ -41,6 +41,21 @@ void ActiveControl::parkQtFocus() {
     moveQtFocus(&form_);
 }
 
+void ActiveControl::endHover() {
+    const QPointer<QWidget> previous = active_;
+    const bool previousGotFocus = activeGotFocus_;
+    active_ = nullptr;
+    activeGotFocus_ = false;
+    if (previous && previousGotFocus) {
+        if (auto* events = dynamic_cast<FocusEvents*>(previous.data())) {
+            events->lostFocus();
+        }
+    }
+    if (active_ == nullptr) {
+        parkQtFocus();
+    }
+}
+
 void ActiveControl::moveQtFocus(QWidget* to) {
     movingQtFocus_ = true;
     to->setFocus(Qt::OtherFocusReason);
@@ -75,6 +90,13 @@ void setEnabled(QWidget& control, bool enabled) {
         }
     }
     control.setEnabled(enabled);
+}
+
+void disableOwner(QWidget& owner) {
+    if (Form* form = Form::of(&owner)) {
+        form->activeControl().endHover();
+    }
+    owner.setEnabled(false);
 }
 
 }  // namespace vh::ui

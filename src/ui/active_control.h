@@ -40,6 +40,12 @@ class ActiveControl : public QObject {
     // hop to a neighbour. The control stays active.
     void parkQtFocus();
 
+    // Before the whole window is disabled (it owns a dialog): the active control runs its
+    // LostFocus while it is still enabled, and no control stays active, so no control of the
+    // disabled window keeps its hover face and none has a LostFocus left to run later. Qt's focus
+    // is parked on the window, which gives it to no control when the window is active again.
+    void endHover();
+
   private:
     void followQt(QWidget* old, QWidget* now);
     void moveQtFocus(QWidget* to);
@@ -56,5 +62,8 @@ void setFocusTo(QWidget& control);
 // Enables or disables a control. A disabled control that holds the focus keeps it (and its
 // face) until the focus next moves.
 void setEnabled(QWidget& control, bool enabled);
+
+// Disables a window that a dialog is opened for: its active control's hover is ended first.
+void disableOwner(QWidget& owner);
 
 }  // namespace vh::ui

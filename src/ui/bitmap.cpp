@@ -1,6 +1,7 @@
 #include "ui/bitmap.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include "data/errors.h"
 #include "data/fsys.h"
@@ -23,36 +24,37 @@ std::optional<QPixmap> loadBitmap(std::string_view path) {
     return QPixmap::fromImage(std::move(image));
 }
 
-BitmapLabel::BitmapLabel(QWidget* parent) : QLabel(parent) {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setContentsMargins(0, 0, 0, 0);
-}
+BitmapControl::BitmapControl(QWidget* parent) : QWidget(parent) {}
 
-bool BitmapLabel::setPicture(std::string_view path) {
-    const auto picture = loadBitmap(path);
+bool BitmapControl::setPicture(std::string_view path) {
+    auto picture = loadBitmap(path);
     if (!picture) {
         return false;
     }
     picturePath_ = path;
-    showPicture(*picture);
+    picture_ = std::move(*picture);
+    twips::fitToPixels(*this, picture_.deviceIndependentSize().toSize());
+    update();
     return true;
 }
 
-void BitmapLabel::showPicture(const QPixmap& picture) {
-    setPixmap(picture);
-    twips::fitToPixels(*this, picture.deviceIndependentSize().toSize());
-}
-
-void BitmapLabel::clearPicture() {
+void BitmapControl::clearPicture() {
     picturePath_.clear();
-    clear();
+    picture_ = QPixmap();
+    update();
 }
 
-void BitmapLabel::copyLookFrom(const BitmapLabel& other) {
-    setFrameStyle(other.frameStyle());
-    setToolTip(other.toolTip());
+void BitmapControl::copyLookFrom(const BitmapControl& other) {
     picturePath_ = other.picturePath_;
-    setPixmap(other.pixmap());
+    picture_ = other.picture_;
+    update();
+}
+
+void BitmapControl::paintEvent(QPaintEvent* /*event*/) {
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(QPoint(0, 0), picture_);
+    }
 }
 
 }  // namespace vh::ui

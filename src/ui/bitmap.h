@@ -2,8 +2,8 @@
 // one and takes its size.
 #pragma once
 
-#include <QLabel>
 #include <QPixmap>
+#include <QWidget>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,11 +15,13 @@ namespace vh::ui {
 std::optional<QPixmap> loadBitmap(std::string_view path);
 
 // A control whose face is a bitmap and whose size is the bitmap's. Its size is the design's
-// until a bitmap is loaded.
-class BitmapLabel : public QLabel {
+// until a bitmap is loaded. It paints the bitmap itself, exactly as loaded, enabled or not:
+// the toolkit's greyed look of a disabled picture never shows. Where no bitmap covers it, its
+// background colour shows (when it has one).
+class BitmapControl : public QWidget {
     Q_OBJECT
   public:
-    explicit BitmapLabel(QWidget* parent);
+    explicit BitmapControl(QWidget* parent);
 
     // Loads the bitmap and takes its size. A missing or unreadable bitmap keeps the picture that
     // was shown (none at first) and returns false.
@@ -28,13 +30,17 @@ class BitmapLabel : public QLabel {
     void clearPicture();
     // The path, as spelled, of the picture shown; empty when none.
     const std::string& picturePath() const { return picturePath_; }
+    // The picture shown; null when none.
+    const QPixmap& picture() const { return picture_; }
 
-    // A new element of a control array takes the template's picture and look.
-    void copyLookFrom(const BitmapLabel& other);
+    // A new element of a control array takes the template's picture.
+    void copyLookFrom(const BitmapControl& other);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 
   private:
-    void showPicture(const QPixmap& picture);
-
+    QPixmap picture_;
     std::string picturePath_;
 };
 

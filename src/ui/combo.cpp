@@ -1,6 +1,7 @@
 #include "ui/combo.h"
 
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include "data/text.h"
 #include "ui/form.h"
@@ -10,6 +11,8 @@ namespace vh::ui {
 
 Combo::Combo(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
+    // Clicks and Tab give the focus; the wheel does not (Qt's default for a list would).
+    setFocusPolicy(Qt::StrongFocus);
     // With a placeholder, adding items to an empty list leaves it unselected.
     setPlaceholderText(QStringLiteral(" "));
     connect(this, &QComboBox::activated, this,
@@ -54,6 +57,14 @@ void Combo::setListIndex(int index) {
 void Combo::showIndex(int index) {
     const QSignalBlocker block(this);
     setCurrentIndex(index);
+}
+
+void Combo::wheelEvent(QWheelEvent* event) {
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    QComboBox::wheelEvent(event);
 }
 
 void Combo::copyLookFrom(const Combo& other) {

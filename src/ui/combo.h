@@ -1,6 +1,8 @@
 // The drop-down list. It never selects on its own: a list starts and stays unselected (index
 // -1) until code or the user selects. Code selects with Qt's signals blocked; a write that must
-// run the list's handler says so (setListIndex), and the user's choice raises Click.
+// run the list's handler says so (setListIndex), and the user's choice raises Click. The mouse
+// wheel selects only in a list that holds the keyboard focus: a wheel turned over any other list
+// passes it by, so scrolling over a column of lists changes none of them.
 #pragma once
 
 #include <QComboBox>
@@ -36,6 +38,9 @@ class Combo : public QComboBox {
 
   signals:
     void Click();
+
+  protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace vh::ui

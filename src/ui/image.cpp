@@ -1,6 +1,9 @@
 #include "ui/image.h"
 
+#include <qdrawutil.h>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
 
 #include "ui/click.h"
 #include "ui/form.h"
@@ -8,7 +11,7 @@
 
 namespace vh::ui {
 
-Image::Image(QWidget* parent) : BitmapLabel(parent) {
+Image::Image(QWidget* parent) : BitmapControl(parent) {
     setFocusPolicy(Qt::NoFocus);
     raiseClicks(*this, [this] { emit Click(); });
 }
@@ -18,12 +21,23 @@ void Image::setRaisesMouseMove(bool on) {
 }
 
 void Image::setLook3D(bool on) {
-    setLineWidth(2);
-    setFrameStyle(on ? QFrame::Panel | QFrame::Raised : QFrame::NoFrame);
+    look3D_ = on;
+    update();
 }
 
 bool Image::look3D() const {
-    return frameShape() != QFrame::NoFrame;
+    return look3D_;
+}
+
+void Image::paintEvent(QPaintEvent* event) {
+    BitmapControl::paintEvent(event);
+    if (look3D_) {
+        // The border's shades are the same whether the image (or its window) is enabled or not.
+        QPalette shades = palette();
+        shades.setCurrentColorGroup(QPalette::Active);
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), shades, false, 2);
+    }
 }
 
 void Image::mouseMoveEvent(QMouseEvent* event) {

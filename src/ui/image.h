@@ -6,7 +6,7 @@
 
 namespace vh::ui {
 
-class Image : public BitmapLabel {
+class Image : public BitmapControl {
     Q_OBJECT
   public:
     explicit Image(QWidget* parent);
@@ -26,6 +26,10 @@ class Image : public BitmapLabel {
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool look3D_ = false;
 };
 
 }  // namespace vh::ui

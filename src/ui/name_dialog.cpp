@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "data/new_name.h"
 #include "data/ui_texts.h"
@@ -81,8 +82,14 @@ void NameDialog::Form_Load() {
 
 void NameDialog::open(QWidget& owner) {
     owner_ = &owner;
-    owner.setEnabled(false);
+    disableOwner(owner);
     place(owner);
+    // Kept above its owner by the window manager, yet not its child: a child would be disabled
+    // with it.
+    winId();
+    if (QWindow* ownerWindow = owner.window()->windowHandle()) {
+        windowHandle()->setTransientParent(ownerWindow);
+    }
     show();
     raise();
     activateWindow();

@@ -55,7 +55,8 @@ class NameDialog : public Form {
     // The load of both dialogs: controls into the panel, the buttons' faces, the prompt, the
     // focus in the name box.
     void Form_Load();
-    // Disables the owner, places the dialog (centred on the screen or on the owner) and shows it.
+    // Disables the owner (its hover ended first), places the dialog (centred on the screen or on
+    // the owner) and shows it, kept above the owner.
     void open(QWidget& owner);
 
     // The name box's text upper-cased, or nothing after telling the user gStrIllegalName (the

@@ -24,7 +24,7 @@ Pointer pointerOf(const QMouseEvent& event, Qt::MouseButtons buttons, QPoint at)
     return p;
 }
 
-PictureBox::PictureBox(QWidget* parent) : BitmapLabel(parent) {
+PictureBox::PictureBox(QWidget* parent) : BitmapControl(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }
@@ -78,7 +78,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     click_.doubleClick();  // the release that follows raises MouseUp alone
 }
 
-void sPaintButton(BitmapLabel& button, std::string_view path) {
+void sPaintButton(BitmapControl& button, std::string_view path) {
     button.setPicture(path);
 }
 

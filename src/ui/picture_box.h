@@ -17,7 +17,7 @@ struct Pointer {
     int y = 0;
 };
 
-class PictureBox : public BitmapLabel, public FocusEvents {
+class PictureBox : public BitmapControl, public FocusEvents {
     Q_OBJECT
   public:
     explicit PictureBox(QWidget* parent);
@@ -57,7 +57,7 @@ class PictureBox : public BitmapLabel, public FocusEvents {
 };
 
 // Loads the bitmap file at the path into the button at once; the button takes its size.
-void sPaintButton(BitmapLabel& button, std::string_view path);
+void sPaintButton(BitmapControl& button, std::string_view path);
 
 // The pointer of a mouse event in the handlers' terms; `at` in pixels of the receiving control.
 Pointer pointerOf(const QMouseEvent& event, Qt::MouseButtons buttons);

@@ -12,13 +12,19 @@ constexpr const char* kProperty = "vhTwips";
 // The box is kept as a QRect of twips (left, top, width, height) in a property of the control.
 void store(QWidget& w, const Box& b) {
     w.setProperty(kProperty, QRect(b.left, b.top, b.width, b.height));
-    w.setGeometry(toPixels(b.left), toPixels(b.top), toPixels(b.width), toPixels(b.height));
+    w.setGeometry(pixelRect(b));
 }
 
 }  // namespace
 
 int toPixels(int twips) {
     return static_cast<int>(std::lround(twips / static_cast<double>(kPerPixel)));
+}
+
+QRect pixelRect(const Box& b) {
+    const int x = toPixels(b.left);
+    const int y = toPixels(b.top);
+    return {x, y, toPixels(b.left + b.width) - x, toPixels(b.top + b.height) - y};
 }
 
 Box box(const QWidget& w) {

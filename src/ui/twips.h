@@ -1,8 +1,11 @@
 // Geometry in twips, 15 to the pixel. Each control keeps its Left, Top, Width and Height in
 // twips as the truth; its pixel geometry is derived on every write and never read back (260
-// twips are 17.33 pixels, so a round trip through pixels would drift).
+// twips are 17.33 pixels, so a round trip through pixels would drift). Pixels come from the
+// rounded edges, not from each field rounded alone: boxes that touch in twips touch in pixels,
+// with no seam and no overlap.
 #pragma once
 
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -21,6 +24,10 @@ struct Box {
     int height = 0;
     bool operator==(const Box&) const = default;
 };
+
+// The pixels of a box: x = the rounded left edge, width = the rounded right edge - x; the same
+// for y and height.
+QRect pixelRect(const Box& b);
 
 // The control's box; a control never placed in twips answers from its pixels.
 Box box(const QWidget& w);

@@ -342,6 +342,24 @@ TEST_F(CampaignFolderTest, ANameIsTakenByAnyFileOfTheFolderOrByTheGamesCampaignF
                                 game.str() + "\\ScenShell\\Data\\Campaigns");
 }
 
+// A campaign name that would climb out of the campaign folders is refused before any file is
+// touched.
+TEST_F(CampaignFolderTest, ANameThatLeavesItsFolderIsRefused) {
+    game.write("scenshell/x.txt", "not a campaign");
+    EXPECT_THROW(sGetCampData(model, "..\\..\\x"), PathOutsideFolder);
+    fillRaid(model.gCampRows);
+    model.gCampaign.gCampaignName = "..\\..\\x";
+    try {
+        saveCampaign(model);
+        ADD_FAILURE() << "saved outside the campaign folders";
+    } catch (const PathOutsideFolder& e) {
+        EXPECT_EQ(e.file(), "ScenShell\\Data\\Campaigns\\..\\..\\x.txt");
+    }
+    EXPECT_EQ(game.read("scenshell/x.txt"), "not a campaign");
+    EXPECT_FALSE(game.exists("x.dat"));
+    EXPECT_FALSE(model.gCampRows.empty());
+}
+
 TEST_F(CampaignFolderTest, SaveWritesBothFilesThenErasesTheCampaign) {
     fillRaid(model.gCampRows);
     model.gCampaign.gCampaignName = "RAID";

@@ -152,6 +152,55 @@ TEST_F(FsysTest, ReplacingTwoFilesWritesBothOrNeither) {
     EXPECT_EQ(game.read("b/two.dat"), "new two");
 }
 
+// A file on disk may hold "\" in its name; no game path can name it, and a path built from it
+// would climb out of its folder: the listing leaves it out.
+TEST_F(FsysTest, ListingLeavesOutNamesHoldingABackslash) {
+    game.write("Scenarios/..\\..\\ESCAPE.kmv", "x");
+    game.write("Scenarios/a\\b.kmv", "x");
+    game.write("Scenarios/A.kmv", "x");
+    game.mkdir("Scenarios/sub\\folder");
+    EXPECT_EQ(list(at("Scenarios"), "*", Entries::FilesAndFolders),
+              (std::vector<std::string>{"A.kmv"}));
+}
+
+// No path leaves the folder it starts from: a ".." may only undo a name of the same path.
+TEST(FsysPaths, RefuseAPathWhoseDotDotLeavesItsFolder) {
+    struct Case {
+        std::string folder;
+        std::string name;
+        bool inside;
+    };
+    const std::vector<Case> cases = {
+        {"/g\\Scenarios\\", "A.kmv", true},
+        {"/g\\Scenarios\\", "x\\..\\A.kmv", true},
+        {"/g\\Scenarios\\", ".\\A.kmv", true},
+        {"/g\\Scenarios\\", "...kmv", true},
+        {"/g\\Scenarios\\", "..A.kmv", true},
+        {"/g\\Scenarios\\", "..\\..\\ESCAPE.kmv", false},
+        {"/g\\Scenarios\\", "..", false},
+        {"/g\\Scenarios\\", "a/../../b.kmv", false},
+        {"/g\\Scenarios\\", "a\\.\\..\\..\\b.kmv", false},
+        {"/g\\Campaigns", "..\\Scenarios\\A.kmv", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder + " + " + c.name);
+        if (c.inside) {
+            EXPECT_EQ(inFolder(c.folder, c.name),
+                      c.folder + (c.folder.back() == '\\' ? "" : "\\") + c.name);
+        } else {
+            EXPECT_THROW(inFolder(c.folder, c.name), PathOutsideFolder);
+        }
+    }
+    // A path on its own starts from the working folder.
+    for (const char* path : {"..\\x.dat", "a\\..\\..\\x.dat", "../x", ".."}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(fileExists(path), PathOutsideFolder);
+        EXPECT_THROW(readFile(path), PathOutsideFolder);
+        EXPECT_THROW(replaceFile(path, "x"), PathOutsideFolder);
+        EXPECT_THROW(list(path, "*", Entries::Files), PathOutsideFolder);
+    }
+}
+
 TEST_F(FsysTest, RemoveFindsTheFileInAnyCase) {
     game.write("Campaigns/Raid.dat", "x");
     removeFile(at("campaigns\\RAID.DAT"));

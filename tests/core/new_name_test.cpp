@@ -31,8 +31,13 @@ TEST(sCheckNewName, UpperCasesOrRefuses) {
         {"123456789012345", "123456789012345"},
         {"\x80 euro", "\x80 EURO"},
         {"CONSOLE", "CONSOLE"},
-        {"COM0", "COM0"},
         {"COM10", "COM10"},
+        {"LPT", "LPT"},
+        {"COM\xB4", "COM\xB4"},  // an acute accent, no digit
+        {"COM\xBC", "COM\xBC"},  // one quarter, no digit
+        {"CONIN", "CONIN"},
+        {"CONOUT$$", "CONOUT$$"},
+        {"CONIN$X", "CONIN$X"},
         {" NUL", " NUL"},  // a leading space makes it another name
         {"", refused},
         {" ", refused},
@@ -60,6 +65,14 @@ TEST(sCheckNewName, UpperCasesOrRefuses) {
         {"com1", refused},
         {"COM9", refused},
         {"lpt5", refused},
+        {"com0", refused},
+        {"LPT0 ", refused},
+        {"com\xB9", refused},    // superscript one
+        {"LPT\xB2", refused},    // superscript two
+        {"lpt\xB3  ", refused},  // superscript three
+        {"conin$", refused},
+        {"CONOUT$", refused},
+        {"Conout$ ", refused},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sCheckNewName(c.typed), c.accepted) << "typed '" << c.typed << "'";

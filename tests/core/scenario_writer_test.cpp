@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "data/fsys.h"
@@ -349,6 +350,20 @@ TEST_F(ScenarioSave, ReplacesTheFileAndKeepsWhatTheWriterUsed) {
     EXPECT_EQ(model.gSlots[1].CharLine, lines[kThugLine].substr(1));
     ASSERT_EQ(model.gSlots[3].StartCells.count(), 1u);
     EXPECT_EQ(model.gSlots[3].StartCells[1], "101");
+}
+
+// A name that would climb out of the Scenarios folder (a listed file named "..\..\ESCAPE.kmv")
+// is refused and nothing is written anywhere.
+TEST_F(ScenarioSave, ANameThatLeavesTheScenariosFolderIsRefused) {
+    model.gEditScenName = "..\\..\\ESCAPE";
+    try {
+        sSaveScenario(model, exampleTexts());
+        ADD_FAILURE() << "saved outside the Scenarios folder";
+    } catch (const PathOutsideFolder& e) {
+        EXPECT_EQ(e.file(), "Scenarios\\..\\..\\ESCAPE.kmv");
+    }
+    EXPECT_FALSE(std::filesystem::exists(game.path().parent_path() / "ESCAPE.kmv"));
+    EXPECT_TRUE(std::filesystem::is_empty(game.path() / "SCENARIOS"));
 }
 
 TEST_F(ScenarioSave, ARefusalOrAFailedWriteChangesNothing) {

@@ -41,7 +41,7 @@ constexpr const char* kEmptyStartRecord = "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"\",\
     if (!bitmap) {
         return ::testing::AssertionFailure() << "no bitmap " << path;
     }
-    const QImage shown = button.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = button.picture().toImage().convertToFormat(QImage::Format_RGB32);
     if (shown != bitmap->toImage().convertToFormat(QImage::Format_RGB32)) {
         return ::testing::AssertionFailure()
                << button.objectName().toStdString() << " does not show " << path;
@@ -113,7 +113,7 @@ class CampaignListTest : public WindowTest {
         if (dialog == nullptr) {
             return nullptr;
         }
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        EXPECT_TRUE(waitActive(*dialog));
         EXPECT_FALSE(w.isEnabled()) << "the list waits under the dialog";
         moveTo(*dialog->Picture1, {5, 5});  // the focus goes to the name box
         type(name);
@@ -425,7 +425,7 @@ TEST_F(CampaignListTest, Tour) {
     click(*w.picNew);
     FrmNewCamp* dialog = forms.ifLoaded<FrmNewCamp>();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(waitActive(*dialog));
     moveTo(*dialog->Picture1, {5, 5});
     type(QStringLiteral("tide"));
     QPixmap shot = w.grab();

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <stdexcept>
 #include <vector>
 
@@ -93,6 +94,45 @@ TEST(Twips, TheTwipsAreTheTruthAndPixelsNeverDriftThem) {
     EXPECT_EQ(twips::box(plain), (twips::Box{30, 45, 60, 75}));
 }
 
+// Boxes laid edge to edge in twips, as the lists lay their rows and the designs their
+// controls, touch in pixels too: no seam of what lies behind, no overlap, whatever the pitch.
+TEST(Twips, BoxesThatTouchInTwipsTouchInPixels) {
+    struct Run {
+        const char* what;
+        int first;  // the first box's Top (and Left)
+        int pitch;  // each box's Height (and Width)
+        int count;
+    };
+    const Run runs[] = {
+        {"scenario rows", 1445, 260, 15},     {"campaign rows", 1455, 270, 12},
+        {"character rows", 1095, 315, 30},    {"cell groups", 1290, 465, 20},
+        {"character pictures", 945, 1230, 8}, {"rows scrolled above the box", -1375, 260, 12},
+        {"a pitch of 22", 7, 22, 40},         {"a pitch of 8", -100, 8, 60},
+    };
+    QWidget parent;
+    for (const Run& r : runs) {
+        QWidget a(&parent);
+        QWidget b(&parent);
+        for (int i = 0; i + 1 < r.count; ++i) {
+            const int at = r.first + i * r.pitch;
+            twips::place(a, {200, at, 2700, r.pitch});
+            twips::place(b, {200, at + r.pitch, 2700, r.pitch});
+            EXPECT_EQ(a.geometry().bottom() + 1, b.geometry().top()) << r.what << ", box " << i + 1;
+            twips::place(a, {at, 200, r.pitch, 300});
+            twips::place(b, {at + r.pitch, 200, r.pitch, 300});
+            EXPECT_EQ(a.geometry().right() + 1, b.geometry().left()) << r.what << ", box " << i + 1;
+            EXPECT_EQ(twips::top(b), 200) << "the twips stay as stored";
+        }
+    }
+    // A control sized to its bitmap is exactly the bitmap's size wherever it stands.
+    QWidget picture(&parent);
+    for (const int at : {0, 7, 8, 1001, -1375}) {
+        twips::move(picture, at, at);
+        twips::fitToPixels(picture, {47, 13});
+        EXPECT_EQ(picture.size(), QSize(47, 13)) << "at " << at;
+    }
+}
+
 TEST(Label, EveryCaptionWriteRaisesChangeAndOnlyAnEnabledLabelAnswersClicks) {
     ui::Label label(nullptr);
     QSignalSpy changes(&label, &ui::Label::Change);
@@ -158,6 +198,52 @@ TEST(Combo, ASortedListPutsEachItemAfterTheItemsNotAboveItLetterCaseIgnored) {
         << "equal items keep the order they came in; bytes above ASCII after the letters";
     EXPECT_EQ(combo.listIndex(), -1);
     EXPECT_EQ(clicks.count(), 0);
+}
+
+class ComboWheelTest : public WindowTest {
+  protected:
+    // One notch of the wheel (down: toward later items) over the control, delivered to its
+    // window as the platform does.
+    static void wheel(const QWidget& control, int notchesDown) {
+        const QPoint local = at(control, {5, 5});
+        const QWheelEvent event(local, control.window()->mapToGlobal(local), QPoint(),
+                                QPoint(0, -120 * notchesDown), Qt::NoButton, Qt::NoModifier,
+                                Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(windowOf(control), const_cast<QWheelEvent*>(&event));
+    }
+};
+
+TEST_F(ComboWheelTest, OnlyAListWithTheFocusTakesTheWheel) {
+    auto& form = forms.get<ui::Form>();
+    twips::fixWindowSize(form, 6000, 3000);
+    auto* other = new ui::Combo(&form);
+    twips::place(*other, {300, 300, 3000, 300});
+    auto* list = new ui::Combo(&form);
+    twips::place(*list, {300, 900, 3000, 300});
+    for (ui::Combo* c : {other, list}) {
+        c->addItem("Suspect");
+        c->addItem("Hostage");
+        c->addItem("Civilian");
+        c->showIndex(0);
+    }
+    QSignalSpy clicks(list, &ui::Combo::Click);
+    showActive(form);
+    other->setFocus(Qt::TabFocusReason);
+
+    wheel(*list, 1);
+    wheel(*list, -1);
+    EXPECT_EQ(list->listIndex(), 0) << "a list without the focus keeps its item";
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_FALSE(list->hasFocus()) << "the wheel gives no focus";
+    EXPECT_EQ(other->listIndex(), 0);
+
+    list->setFocus(Qt::TabFocusReason);
+    wheel(*list, 1);
+    EXPECT_EQ(list->listIndex(), 1);
+    EXPECT_EQ(clicks.count(), 1) << "the user's choice runs the handler";
+    wheel(*list, -1);
+    EXPECT_EQ(list->text(), "Suspect");
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 class ControlArrayTest : public WindowTest {};
@@ -287,7 +373,7 @@ TEST_F(ImageTest, ImagesTakeNoFocusAnswerClicksAndKeepTheirPictureWhenOneIsMissi
     EXPECT_EQ(image->size(), QSize(12, 12));
     EXPECT_FALSE(image->setPicture(model.gEntitiesArtDir + "Scn_radio_button2.bmp"));
     EXPECT_TRUE(image->picturePath().ends_with("scn_RADIO_button1.bmp"));
-    EXPECT_FALSE(image->pixmap().isNull());
+    EXPECT_FALSE(image->picture().isNull());
     QSignalSpy clicks(image, &ui::Image::Click);
     showActive(form);
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(3, 3));

@@ -22,6 +22,7 @@
 #include "data/scenario_file.h"
 #include "data/text.h"
 #include "demo_files.h"
+#include "demo_generator.h"
 #include "demo_world.h"
 #include "support/temp_folder.h"
 #include "ui/button_designs.h"
@@ -29,18 +30,8 @@
 namespace vh {
 namespace {
 
+using testing::runGenerator;
 using testing::TempFolder;
-
-// Runs demo-game with the arguments; returns its exit code.
-int runGenerator(const QStringList& arguments) {
-    QProcess generator;
-    generator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    generator.start(QStringLiteral(VORNHOLD_DEMO_GAME_EXE), arguments);
-    if (!generator.waitForFinished(120000)) {
-        return -1;
-    }
-    return generator.exitStatus() == QProcess::NormalExit ? generator.exitCode() : -1;
-}
 
 QString native(const TempFolder& folder) {
     return QString::fromStdString(folder.str());

@@ -55,8 +55,8 @@ inline QColor portraitColour(std::size_t i) {
 }
 
 // The colour at the middle of a control's picture; black when it shows none.
-inline QColor shownColour(const ui::BitmapLabel& control) {
-    const QPixmap picture = control.pixmap();
+inline QColor shownColour(const ui::BitmapControl& control) {
+    const QPixmap& picture = control.picture();
     if (picture.isNull()) {
         return Qt::black;
     }

@@ -616,3 +616,38 @@ TEST_F(EntityScreenTest, Tour) {
 
 }  // namespace
 }  // namespace vh::testing
+
+namespace vh::testing {
+namespace {
+
+TEST_F(EntityScreenTest, OddThumbnailNamesChangeOnlyTheLook) {
+    // Listed as thumbnails 1 (a_S), 4 (bga_dex2, the skin BGa_... in other letter case) and 11
+    // (_odd, a class before no text).
+    writeBitmap(game, "scenshell/chars/_odd_UI_S.bmp", {52, 82}, Qt::yellow);
+    writeBitmap(game, "scenshell/chars/a_S.bmp", {52, 82}, Qt::yellow);
+    writeBitmap(game, "scenshell/chars/bga_dex2_UI_S.bmp", {52, 82}, Qt::yellow);
+    FrmEntities& w = openScreen();
+    ASSERT_EQ(model.gThumbFiles[6], "FHa_ann_UI_S.bmp");
+    click(w.picLock[1]);  // Dex
+    moveTo(w.picCharSmall[6], {10, 10});
+    const auto expectOnlyTheLook = [&](int thumb, const char* file) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(model.gThumbFiles[static_cast<std::size_t>(thumb)], file);
+        moveTo(w.picCharSmall[thumb], {10, 10});
+        EXPECT_EQ(w.picCharSmall[thumb].toolTip(), QStringLiteral("Hostage, Ann"))
+            << "the hidden labels keep what the name cannot tell";
+        click(w.picCharSmall[thumb]);
+        EXPECT_TRUE(w.picCharSmall[thumb].look3D());
+        EXPECT_EQ(slot(1).Name, "Dex");
+        EXPECT_EQ(w.cmbCharType[1].listIndex(), 0);
+    };
+    expectOnlyTheLook(1, "a_S.bmp");
+    expectOnlyTheLook(4, "bga_dex2_UI_S.bmp");
+    for (int i = 0; i < 5; ++i) {
+        click(*w.picCharsDown);
+    }
+    expectOnlyTheLook(11, "_odd_UI_S.bmp");
+}
+
+}  // namespace
+}  // namespace vh::testing

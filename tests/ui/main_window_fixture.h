@@ -122,8 +122,8 @@ class MainWindowTest : public WindowTest {
 };
 
 // The picture the control shows, as an image to compare with a bitmap file's.
-inline QImage shownImage(const QLabel& control) {
-    return control.pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+inline QImage shownImage(const ui::BitmapControl& control) {
+    return control.picture().toImage().convertToFormat(QImage::Format_RGB32);
 }
 inline QImage fileImage(const std::filesystem::path& file) {
     return QImage(QString::fromStdString(file.string())).convertToFormat(QImage::Format_RGB32);
@@ -132,7 +132,7 @@ inline QImage fileImage(const std::filesystem::path& file) {
 // True when the button shows the bitmap of the face, pixel for pixel.
 inline bool showsFace(const ui::PictureButton& button, ui::Face face) {
     const auto file = fsys::resolve(button.facePath(face));
-    return file && !button.pixmap().isNull() && shownImage(button) == fileImage(*file);
+    return file && !button.picture().isNull() && shownImage(button) == fileImage(*file);
 }
 
 }  // namespace vh::testing

@@ -184,10 +184,10 @@ TEST_F(MainWindowTest, WithoutAnyMapTheListIsEmptyAndTheArrowsDoNothing) {
 TEST_F(MainWindowTest, WithoutAnyEstablishingPictureNoneIsShown) {
     std::filesystem::remove(estab(game, "missionmod.bmp"));
     FrmKMV& w = start();
-    EXPECT_FALSE(w.picEstab->pixmap().isNull());
+    EXPECT_FALSE(w.picEstab->picture().isNull());
     click(*w.picMapNameL);  // Warehouse has no picture of its own
     EXPECT_EQ(w.lblMapName->caption(), "Warehouse");
-    EXPECT_TRUE(w.picEstab->pixmap().isNull()) << "not the previous map's";
+    EXPECT_TRUE(w.picEstab->picture().isNull()) << "not the previous map's";
 }
 
 }  // namespace

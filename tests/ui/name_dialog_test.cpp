@@ -38,7 +38,7 @@ class NameDialogTest : public TestWindowTest {
     D& openDialog() {
         D& d = forms.get<D>();
         d.open(*owner);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_TRUE(waitActive(d));
         return d;
     }
     // Types into the widget that holds the keyboard focus, one character at a time.
@@ -148,6 +148,19 @@ TEST_F(NameDialogTest, TheNameBoxRefusesWhatWindows1252CannotHold) {
     EXPECT_EQ(d.txtNewScenName->text(), QStringLiteral(u"é€x"));
     click(*d.picOK);
     EXPECT_EQ(model.gEditScenName, "\xC9\x80X");
+}
+
+TEST_F(NameDialogTest, TheDialogIsKeptAboveItsOwnerWithoutBeingItsChild) {
+    for (const bool campaign : {false, true}) {
+        ui::NameDialog& d = campaign ? static_cast<ui::NameDialog&>(openDialog<CampaignDialog>())
+                                     : openDialog<ScenarioDialog>();
+        EXPECT_EQ(d.parentWidget(), nullptr);
+        EXPECT_EQ(d.windowHandle()->transientParent(), owner->windowHandle());
+        EXPECT_FALSE(owner->isEnabled());
+        EXPECT_TRUE(d.isEnabled() && d.picOK->isEnabled())
+            << "the dialog works while its owner is off";
+        d.picCancel_Click();
+    }
 }
 
 TEST_F(NameDialogTest, TheCampaignDialogHasNoFrameAndSitsOnItsOwner) {

@@ -266,7 +266,7 @@ TEST_F(PictureButtonTest, FacesLoadWhateverTheLetterCaseOnDiskAndSizeTheButton) 
     PictureButton cmbUp(w.picBackground, model, ui::buttons::frmEntities::picCmbUp);
     cmbUp.paint(Face::Pressed);
     EXPECT_TRUE(cmbUp.picturePath().ends_with("\\up_Arrow_down.bmp"));
-    EXPECT_FALSE(cmbUp.pixmap().isNull());
+    EXPECT_FALSE(cmbUp.picture().isNull());
 }
 
 TEST_F(PictureButtonTest, AMissingFaceKeepsThePreviousOneAndTheButtonWorks) {

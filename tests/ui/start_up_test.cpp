@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -65,6 +67,40 @@ TEST(SingleCopy, ASecondCopyFromTheSameFolderExitsAtOnce) {
         p->kill();
         p->waitForFinished();
     }
+}
+
+// Started where the session names no runtime folder (a bare terminal, a virtual screen), the
+// editor starts without the toolkit's warning about it.
+TEST(StartUp, NoToolkitWarningWithoutARuntimeFolder) {
+    QTemporaryDir game;
+    QTemporaryDir temp;
+    QProcess editor;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), temp.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    editor.setProcessEnvironment(env);
+    const QString exe = game.path() + QStringLiteral("/vornhold-editor");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORNHOLD_EDITOR_EXE), exe));
+    editor.start(exe, {});
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    // The lock is taken after the toolkit has started, so by then its warnings are written.
+    const QString lockPath =
+        QDir(temp.path()).filePath(QFileInfo(singleCopyLockPath(game.path())).fileName());
+    for (int i = 0; i < 600 && !QFile::exists(lockPath); ++i) {
+        QThread::msleep(50);
+    }
+    EXPECT_TRUE(QFile::exists(lockPath)) << "the editor never started";
+    editor.kill();
+    editor.waitForFinished();
+    const QString errors = QString::fromLocal8Bit(editor.readAllStandardError());
+    EXPECT_FALSE(errors.contains(QStringLiteral("XDG_RUNTIME_DIR"))) << errors.toStdString();
+    // The folder the toolkit would fall back to, private to the user.
+    const QStringList made = QDir(temp.path()).entryList({QStringLiteral("runtime-*")}, QDir::Dirs);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(QFileInfo(temp.path() + QStringLiteral("/") + made[0]).permissions() & 0x7777,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                  QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
 }  // namespace

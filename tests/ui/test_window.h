@@ -131,7 +131,12 @@ class TestWindow : public ui::Form {
 // A window test on the test window: its art written, the window opened when a test asks.
 class TestWindowTest : public WindowTest {
   protected:
-    TestWindowTest() { writeTestArt(game); }
+    // With the tiny fixture art, or with none (the test brings its own).
+    explicit TestWindowTest(bool fixtureArt = true) {
+        if (fixtureArt) {
+            writeTestArt(game);
+        }
+    }
 
     // The test window, shown and active.
     TestWindow& openWindow() {

@@ -1,9 +1,11 @@
-// Pictures of the screen elements, for a person to look at: no pixel is asserted.
+// Pictures of the screen elements on the demo game's art, for a person to look at: no pixel is
+// asserted here (faces_test.cpp does that).
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QPainter>
 
-#include "test_window.h"
+#include "demo_art.h"
 #include "ui/name_dialog.h"
 #include "ui/text_box.h"
 
@@ -17,13 +19,13 @@ class NameDialogForTour : public ui::NameDialog {
     void picOK_Click() override {}
 };
 
-class Tour : public TestWindowTest {
+class Tour : public DemoArtTest {
   protected:
     Tour() { QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR)); }
-    static void save(QWidget& window, const char* name) {
+    static void save(const QImage& picture, const std::string& name) {
         const QString path = QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/") +
-                             QString::fromLatin1(name) + QStringLiteral(".png");
-        EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+                             QString::fromStdString(name) + QStringLiteral(".png");
+        EXPECT_TRUE(picture.save(path)) << path.toStdString();
     }
 };
 
@@ -36,14 +38,54 @@ TEST_F(Tour, ScreenElements) {
     w.scenList->down();
     click(w.lblScenName[4]);
     moveTo(*w.picSave);
-    save(w, "screen_elements");
+    save(w.grab().toImage(), "screen_elements");
+}
 
+// One picture per button family: normal, hover, pressed and disabled, left to right, as
+// rendered on the window.
+TEST_F(Tour, EachButtonFamilyInItsFourStates) {
+    TestWindow& w = openWindow();
+    for (const ui::ButtonDesign* design : oneButtonPerFamily()) {
+        const FourStates states = fourStates(w, *design);
+        const int gap = 6;
+        int width = gap;
+        int height = 0;
+        for (const QImage& shown : states.shown) {
+            width += shown.width() + gap;
+            height = std::max(height, shown.height());
+        }
+        QImage sheet(width, height + 2 * gap, QImage::Format_RGB32);
+        sheet.fill(QColor(128, 128, 128));
+        QPainter painter(&sheet);
+        int x = gap;
+        for (const QImage& shown : states.shown) {
+            painter.drawImage(x, gap, shown);
+            x += shown.width() + gap;
+        }
+        painter.end();
+        save(sheet, "faces_" + std::string(design->base) +
+                        (design->hasDisabledFace || design->kind == ui::FaceKind::Arrow
+                             ? ""
+                             : "_without_disabled_face"));
+    }
+}
+
+// The window disabled behind its name dialog, as the user sees the two together.
+TEST_F(Tour, AWindowWithItsNameDialogOpen) {
+    TestWindow& w = openWindow();
+    w.buildList(5);
+    moveTo(*w.picNew);
     NameDialogForTour& d = forms.get<NameDialogForTour>();
     d.open(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_TRUE(waitActive(d));
     d.txtNewScenName->setText(QStringLiteral("NEW MISSION"));
     moveTo(*d.picOK);
-    save(d, "name_dialog");
+    QImage both = w.grab().toImage();
+    QPainter painter(&both);
+    painter.drawImage(d.geometry().topLeft() - w.geometry().topLeft(), d.grab().toImage());
+    painter.end();
+    save(both, "name_dialog_over_its_window");
+    save(d.grab().toImage(), "name_dialog");
     d.picCancel_Click();
 }
 

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -110,8 +111,17 @@ class WindowTest : public ::testing::Test {
     static void showActive(QWidget& window) {
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(waitActive(window));
         QTest::mouseMove(window.windowHandle(), QPoint(-1000, -1000));
+    }
+
+    // Waits until the window itself has the focus. (Qt's qWaitForWindowActive counts a dialog
+    // as active while the owner it is transient for still has it.)
+    static bool waitActive(const QWidget& window) {
+        return QTest::qWaitFor([&] {
+            return window.windowHandle() != nullptr &&
+                   QGuiApplication::focusWindow() == window.windowHandle();
+        });
     }
 
     // Mouse input at a point of a control, delivered to its window as the platform does

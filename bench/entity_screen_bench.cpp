@@ -1,0 +1,122 @@
+// Opening the entity screen on SCEN0026 of the full-size game (30 characters on Site001, a map
+// of 500 cell groups): from Edit on its row through Entities until the screen has been drawn
+// once, against the least work a screen must do: a bare window showing one 800 x 600 bitmap
+// read from disk, drawn once. Runs offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "data/fsys.h"
+#include "data/model.h"
+#include "entities/frm_entities.h"
+#include "ratio.h"
+#include "scenario/frm_kmv.h"
+#include "ui/label.h"
+#include "ui/picture_button.h"
+#include "ui/window_registry.h"
+#include "window_bench.h"
+
+namespace {
+
+constexpr const char* kMap = "Site001";
+constexpr const char* kScenario = "SCEN0026";
+
+// The main window started on the full-size game, showing Site001 with SCEN0026's row.
+class StartedEditor {
+  public:
+    explicit StartedEditor(const std::string& folder) {
+        model.setFolders(folder);
+        model.startUp();
+        main = &forms.get<vh::FrmKMV>();
+        main->show();
+        for (std::size_t i = 0; i < model.gMapCount() && model.gSelMapName != kMap; ++i) {
+            main->picMapNameR_Click();
+        }
+        for (int i = 1; i <= main->lblScenName.ubound(); ++i) {
+            if (main->lblScenName.exists(i) && main->lblScenName[i].caption() == kScenario) {
+                row = i;
+            }
+        }
+    }
+
+    vh::Model model;
+    vh::bench::SilentMessages messages;
+    vh::ui::WindowRegistry forms{model, messages};
+    vh::FrmKMV* main = nullptr;
+    int row = 0;
+};
+
+StartedEditor* startedEditor(benchmark::State& state) {
+    const std::string folder = vh::bench::fullSizeGameFolder();
+    if (folder.empty()) {
+        state.SkipWithError("no full-size game folder (bench/run makes one)");
+        return nullptr;
+    }
+    vh::bench::startApplication();
+    static const std::unique_ptr<StartedEditor> started = std::make_unique<StartedEditor>(folder);
+    if (started->row == 0) {
+        state.SkipWithError("the game has no scenario SCEN0026 on Site001");
+        return nullptr;
+    }
+    return started.get();
+}
+
+void BM_EntityScreenOpen(benchmark::State& state) {
+    StartedEditor* editor = startedEditor(state);
+    if (editor == nullptr) {
+        return;
+    }
+    vh::FrmKMV& main = *editor->main;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Back to the preview of the row, the screen hidden.
+        if (main.mode() == vh::FrmKMV::Mode::Edit) {
+            main.picCancel_MouseDown();
+        }
+        if (auto* screen = editor->forms.ifLoaded<vh::FrmEntities>()) {
+            screen->hide();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main.lblScenName_Click(editor->row);
+        state.ResumeTiming();
+        // Edit's release, then its Click; then Entities, and the screen drawn once.
+        main.picEdit->disable();
+        main.picEdit_MouseUp();
+        main.picEdit_Click();
+        main.picEntities_Click();
+        benchmark::DoNotOptimize(editor->forms.get<vh::FrmEntities>().grab());
+    }
+}
+BENCHMARK(BM_EntityScreenOpen)->Unit(benchmark::kMillisecond);
+
+void BM_EntityScreenOpenFloor(benchmark::State& state) {
+    StartedEditor* editor = startedEditor(state);
+    if (editor == nullptr) {
+        return;
+    }
+    const auto file =
+        vh::fsys::resolve(editor->model.gEntitiesArtDir + "Scn_ENTITIES_background.bmp");
+    if (!file) {
+        state.SkipWithError("no entity screen background");
+        return;
+    }
+    const QString path = QString::fromStdString(file->string());
+    for (auto _ : state) {
+        QWidget window;
+        auto* label = new QLabel(&window);
+        label->setPixmap(QPixmap(path));
+        label->resize(label->pixmap().size());
+        window.resize(label->size());
+        window.show();
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_EntityScreenOpenFloor)->Unit(benchmark::kMillisecond);
+VH_BENCH_RATIO(entity_screen_open, "BM_EntityScreenOpen", "BM_EntityScreenOpenFloor");
+
+}  // namespace
