@@ -14,8 +14,11 @@ using vh::fuzz::require;
 namespace {
 
 void requireSafe(const vh::Table<std::string>& maps) {
-    vh::Model model;
-    model.setFolders("/game");
+    static const vh::Model model = [] {
+        vh::Model m;
+        m.setFolders("/game");
+        return m;
+    }();
     for (const std::string& map : maps) {
         require(vh::isSafeMapName(map), "a map name that is not safe");
         const std::string path = vh::cellGroupPath(model, map);

@@ -124,10 +124,7 @@ void checkList(const std::string& folder, std::string_view pattern) {
             "a listing out of order");
     for (const std::string& name : names) {
         require(vh::fsys::matchesPattern(pattern, name), "a listed name that does not match");
-        // A listed name holding "\\" is not left out yet.
-        if (name.find('\\') != std::string::npos) {
-            continue;
-        }
+        require(name.find('\\') == std::string::npos, "a listed name holding \"\\\"");
         const auto entry = vh::fsys::resolve(folder + "\\" + name);
         require(entry && vh::text::fromUtf8(entry->filename().string()) == name,
                 "a listed name that does not name its entry");
@@ -156,11 +153,14 @@ void checkReplace(std::string_view name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view relative = vh::fuzz::bytesOf(data, size);
     const std::vector<std::string_view> parts = componentsOf(relative);
-    // ".." that climbs out of the folder is not refused yet.
-    if (std::find(parts.begin(), parts.end(), "..") != parts.end()) {
+    // The path as the editor makes one of a name it is given: joined to its folder, and refused
+    // when it would climb out.
+    std::string path;
+    try {
+        path = vh::fsys::inFolder(fixture().game, relative);
+    } catch (const vh::PathOutsideFolder&) {
         return 0;
     }
-    const std::string path = fixture().game + "\\" + std::string(relative);
     checkResolve(relative, path);
     try {
         const std::string bytes = vh::fsys::readFile(path);
