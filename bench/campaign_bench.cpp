@@ -1,15 +1,20 @@
-// The campaign save (both files built from the tables and written through fsys) against a plain
-// loop writing the same bytes, for a campaign of 5,000 entries with 10 rows each.
+// The campaign save (both files built from the tables and written through fsys, then the
+// campaign erased) against its floor, for a campaign of 5,000 entries with 10 rows each: the
+// same rows visited, every field checked and written, the same two files saved safely. Both
+// the wall-clock and the CPU ratio are printed: the syncs of a save make its wall time.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <charconv>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "campaign/campaign_files.h"
 #include "data/fsys.h"
 #include "data/model.h"
 #include "data/ui_texts.h"
+#include "floor.h"
 #include "ratio.h"
 #include "support/temp_folder.h"
 
@@ -77,40 +82,140 @@ BenchGame& game() {
     return instance;
 }
 
+// The whole Save: both files built and written, then the campaign erased. Each run starts from
+// a fresh copy of the tables, made outside the timing.
 void BM_CampaignSave(benchmark::State& state) {
     BenchGame& g = game();
-    const std::string textPath = g.textPath();
-    const std::string gamePath = g.gamePath();
+    const vh::CampaignRows rows = g.model.gCampRows;
     for (auto _ : state) {
-        const vh::CampaignFileBytes bytes =
-            vh::buildCampaignFiles(g.model.gCampRows, textPath, gamePath);
-        vh::fsys::replaceFile(textPath, bytes.text);
-        vh::fsys::replaceFile(gamePath, bytes.game);
+        state.PauseTiming();
+        g.model.gCampRows = rows;
+        g.model.gCampaign.gCampaignName = "BIG";
+        state.ResumeTiming();
+        vh::saveCampaign(g.model);
     }
+    g.model.gCampRows = rows;
+    g.model.gCampaign.gCampaignName = "BIG";
 }
 BENCHMARK(BM_CampaignSave)->Unit(benchmark::kMillisecond);
 
-void writePlain(const std::filesystem::path& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() ||
-        std::fclose(file) != 0) {
-        throw std::runtime_error("cannot write " + path.string());
+// --- The floor: every row visited and every field that a file takes checked and appended, both
+// files written as a safe save writes them, then the rows dropped.
+
+namespace plain = vh::bench::plain;
+
+bool holdsAny(std::string_view text, char a, char b, char c) {
+    bool found = false;
+    for (const char ch : text) {
+        found |= (ch == a) | (ch == b) | (ch == c);
     }
+    return found;
+}
+
+void appendNumber(std::string& out, int number) {
+    char digits[12];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+
+void appendQuoted(std::string& out, std::string_view text) {
+    if (holdsAny(text, '"', '\r', '\n')) {
+        throw std::runtime_error("refused");
+    }
+    out.append(",\"").append(text).append("\"");
+}
+
+void textRecord(std::string& out, int e, const vh::CampaignRow& row) {
+    appendNumber(out, e);
+    appendQuoted(out, row.Map);
+    appendQuoted(out, row.Scen);
+    appendQuoted(out, row.Condition);
+    out += ',';
+    appendNumber(out, row.Parent);
+    out += ',';
+    appendNumber(out, row.RowNo);
+    out.append(row.Enabled ? ",#TRUE#," : ",#FALSE#,");
+    appendNumber(out, row.Priority);
+    appendQuoted(out, row.Media);
+    appendQuoted(out, row.NextMap);
+    appendQuoted(out, row.NextScen);
+    out += ',';
+    appendNumber(out, row.NextEntry);
+    out.append("\r\n");
+}
+
+void gameRow(std::string& out, int e, int r, const vh::CampaignRow& row, bool& open) {
+    if (r <= 1) {
+        out += ' ';
+        appendNumber(out, e);
+        out.append(" \r\n{\r\n");
+        open = true;
+        if (r == 1) {
+            if (holdsAny(row.Scen, '\t', '\r', '\n')) {
+                throw std::runtime_error("refused");
+            }
+            out.append(row.Scen).append("\r\n");
+        }
+    }
+    if (e == 0) {
+        out.append("[NONE] ");
+        appendNumber(out, row.NextEntry);
+        out.append(" \r\n");
+        return;
+    }
+    if (holdsAny(row.Condition, '\t', '\r', '\n')) {
+        throw std::runtime_error("refused");
+    }
+    appendNumber(out, row.Priority);
+    out.append("\t").append(row.Condition).append("\t[NONE]\t");
+    if (row.NextMap == vh::gStrCampSuccess) {
+        out.append("[WIN]");
+    } else if (row.NextMap == vh::gStrCampFailure) {
+        out.append("[LOSE]");
+    } else {
+        appendNumber(out, row.NextEntry);
+    }
+    out.append("\r\n");
 }
 
 void BM_CampaignSaveFloor(benchmark::State& state) {
     BenchGame& g = game();
-    const std::string text = vh::sSaveCampText(g.model.gCampRows, "");
-    const std::string dat = vh::sSaveCampDat(g.model.gCampRows, "");
+    const std::filesystem::path text = g.nativeText();
+    const std::filesystem::path dat = g.nativeGame();
+    vh::CampaignRows rows;
     for (auto _ : state) {
-        writePlain(g.nativeText(), text);
-        writePlain(g.nativeGame(), dat);
+        state.PauseTiming();
+        rows = g.model.gCampRows;
+        state.ResumeTiming();
+        std::string textBytes;
+        std::string gameBytes;
+        int entry = -1;
+        bool open = false;
+        rows.forEach([&](int e, int r, const vh::CampaignRow& row) {
+            if (e != entry) {
+                if (open) {
+                    gameBytes.append("}\r\n");
+                    open = false;
+                }
+                entry = e;
+            }
+            if (row.inUse() || e == 0) {
+                textRecord(textBytes, e, row);
+            }
+            if (row.Enabled || e == 0) {
+                gameRow(gameBytes, e, r, row, open);
+            }
+        });
+        if (open) {
+            gameBytes.append("}\r\n");
+        }
+        plain::replacePlain(text, textBytes);
+        plain::replacePlain(dat, gameBytes);
+        rows.clear();
     }
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<std::int64_t>(text.size() + dat.size()));
 }
 BENCHMARK(BM_CampaignSaveFloor)->Unit(benchmark::kMillisecond);
 
 VH_BENCH_RATIO(campaign_save, "BM_CampaignSave", "BM_CampaignSaveFloor");
+VH_BENCH_RATIO_CPU(campaign_save_cpu, "BM_CampaignSave", "BM_CampaignSaveFloor");
 
 }  // namespace

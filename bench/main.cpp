@@ -14,6 +14,7 @@ struct Ratio {
     std::string name;
     std::string measured;
     std::string floor;
+    Clock clock;
 };
 
 std::vector<Ratio>& ratios() {
@@ -21,24 +22,29 @@ std::vector<Ratio>& ratios() {
     return all;
 }
 
-// Google Benchmark's console table, keeping each run's time per iteration by name.
+// Google Benchmark's console table, keeping each run's wall and CPU time per iteration by name.
 class RecordingReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    struct Times {
+        double wall;
+        double cpu;
+    };
+    std::map<std::string, Times> times;
 };
 
 }  // namespace
 
-void registerRatio(const std::string& name, const std::string& measured, const std::string& floor) {
-    ratios().push_back({name, measured, floor});
+void registerRatio(const std::string& name, const std::string& measured, const std::string& floor,
+                   Clock clock) {
+    ratios().push_back({name, measured, floor, clock});
 }
 
 std::string fullSizeGameFolder() {
@@ -61,8 +67,14 @@ int main(int argc, char** argv) {
     for (const auto& r : vh::bench::ratios()) {
         const auto m = reporter.times.find(r.measured);
         const auto f = reporter.times.find(r.floor);
-        if (m != reporter.times.end() && f != reporter.times.end() && f->second > 0) {
-            std::printf("ratio %s %.2f\n", r.name.c_str(), m->second / f->second);
+        if (m == reporter.times.end() || f == reporter.times.end()) {
+            continue;
+        }
+        const bool cpu = r.clock == vh::bench::Clock::Cpu;
+        const double measured = cpu ? m->second.cpu : m->second.wall;
+        const double floor = cpu ? f->second.cpu : f->second.wall;
+        if (floor > 0) {
+            std::printf("ratio %s %.2f\n", r.name.c_str(), measured / floor);
         }
     }
     return 0;

@@ -6,11 +6,16 @@
 
 namespace vh::bench {
 
-void registerRatio(const std::string& name, const std::string& measured, const std::string& floor);
+// A ratio of wall-clock times, or of the CPU times of the benchmark's thread.
+enum class Clock { Wall, Cpu };
+
+void registerRatio(const std::string& name, const std::string& measured, const std::string& floor,
+                   Clock clock);
 
 struct RatioRegistrar {
-    RatioRegistrar(const std::string& name, const std::string& measured, const std::string& floor) {
-        registerRatio(name, measured, floor);
+    RatioRegistrar(const std::string& name, const std::string& measured, const std::string& floor,
+                   Clock clock = Clock::Wall) {
+        registerRatio(name, measured, floor, clock);
     }
 };
 
@@ -26,4 +31,9 @@ std::string fullSizeGameFolder();
 #define VH_BENCH_RATIO(name, measured, floor)                                      \
     static const ::vh::bench::RatioRegistrar VH_BENCH_CONCAT(vhRatio_, __LINE__) { \
 #name, measured, floor                                                     \
+    }
+// VH_BENCH_RATIO_CPU(campaign_save_cpu, "BM_CampaignSave", "BM_CampaignSaveFloor")
+#define VH_BENCH_RATIO_CPU(name, measured, floor)                                  \
+    static const ::vh::bench::RatioRegistrar VH_BENCH_CONCAT(vhRatio_, __LINE__) { \
+#name, measured, floor, ::vh::bench::Clock::Cpu                            \
     }

@@ -1,20 +1,29 @@
 // The scenario file's writer and reader on a scenario of 30 characters with long start-cell
-// lists, in memory and through the file layer, against plain loops over the same bytes.
+// lists, in memory and through the file layer, and the opening of a scenario for editing on the
+// full-size game's biggest map, each against its floor: every field visited and written, or the
+// bytes cut into lines and fields and every field the reader keeps stored.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <filesystem>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "../tests/support/temp_folder.h"
+#include "data/cell_groups.h"
 #include "data/fsys.h"
 #include "data/scenario_file.h"
-#include "data/text.h"
+#include "floor.h"
+#include "full_size_game.h"
 #include "ratio.h"
+#include "support/temp_folder.h"
 
 namespace {
+
+namespace plain = vh::bench::plain;
 
 constexpr int kGroups = 100;
 constexpr int kCellsPerGroup = 30;
@@ -64,17 +73,15 @@ struct Fixture {
         model.setFolders(game.str());
         model.gEditScenName = "BENCH";
         bytes = vh::sBuildScenarioFile(model, kTexts);
-        lines = vh::text::splitLines(bytes);
         path = model.gScenariosDir + "BENCH.kmv";
-        nativePath = (game.path() / "SCENARIOS" / "BENCH.kmv").string();
         vh::fsys::replaceFile(path, bytes);
+        nativePath = plain::nativePath(path);
     }
     vh::testing::TempFolder game;
     vh::Model model = bigScenario();
     std::string bytes;
-    std::vector<std::string> lines;
     std::string path;
-    std::string nativePath;
+    std::filesystem::path nativePath;
 };
 
 Fixture& fixture() {
@@ -82,27 +89,186 @@ Fixture& fixture() {
     return f;
 }
 
-// The floor of writing: the same lines appended with their CR LF.
-std::string joinLines(const std::vector<std::string>& lines) {
+// --- Floor of writing: every field the writer writes, visited and appended with its TABs.
+
+// A mission text on its one line: each line break written as "\n".
+void appendMissionText(std::string& out, std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            out += "\\n";
+            i += text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        } else {
+            out += text[i];
+        }
+    }
+}
+
+void appendLine(std::string& out, std::string_view text) {
+    out.append(text).append("\r\n");
+}
+
+std::string buildFloor(const vh::Model& m, const vh::MissionTexts& t) {
     std::string out;
-    for (const std::string& line : lines) {
-        out.append(line).append("\r\n");
+    appendLine(out, "Mission_Info");
+    appendLine(out, "{");
+    out.append("\tMapName\t").append(t.MapName).append("\r\n");
+    appendLine(out, "\tShortName\tn");
+    appendLine(out, "");
+    appendLine(out, "\t[FullDesc]");
+    out += '\t';
+    appendMissionText(out, t.FullDesc);
+    out.append("\r\n");
+    appendLine(out, "\t[End]");
+    appendLine(out, "");
+    out.append("\tLoadingText\t");
+    appendMissionText(out, t.LoadingText);
+    out.append("\r\n");
+    appendLine(out, "}");
+    appendLine(out, "Objectives");
+    appendLine(out, "{");
+    out.append("\tHostage\tRescue\t").append(std::to_string(m.gRescueCount)).append("\r\n");
+    out.append("\tSuspect\tNeutralize\t").append(std::to_string(m.gNeutralizeCount)).append("\r\n");
+    for (const char* objective : {"Primary", "Arrest"}) {
+        for (const vh::CharacterSlot& c : m.gSlots) {
+            if (c.inUse() && c.Objective == objective) {
+                out.append("\t").append(c.Key).append(objective[0] == 'P' ? "\tRescue"
+                                                                          : "\tArrest");
+                out.append("\t1\r\n");
+            }
+        }
+    }
+    appendLine(out, "}");
+    for (const auto& [header, flag] : {std::pair{"VORN_Start", &vh::CellGroup::VornStartSel},
+                                       std::pair{"Terr_Start", &vh::CellGroup::E2StartSel}}) {
+        appendLine(out, header);
+        appendLine(out, "{");
+        for (const vh::CellGroup& g : m.gCellGroups) {
+            if (g.*flag == 1) {
+                out.append("\t").append(g.GroupLine).append("\r\n");
+            }
+        }
+        appendLine(out, "}");
+    }
+    appendLine(out, "Characters");
+    appendLine(out, "{");
+    for (std::size_t s = 1; s <= vh::kWrittenSlots && s <= m.gSlots.count(); ++s) {
+        const vh::CharacterSlot& c = m.gSlots[s];
+        if (!c.inUse()) {
+            continue;
+        }
+        out += '\t';
+        plain::appendField(out, c.Skin, 1);
+        plain::appendField(out, c.Key, 1);
+        out += '[';
+        plain::appendField(out, c.Name, 0);
+        out.append("]\t");
+        for (const std::string* field :
+             {&c.Objective, &c.PriGun, &c.PriAmmo, &c.SecGun, &c.SecAmmo, &c.Health}) {
+            plain::appendField(out, *field, 1);
+        }
+        for (const int flag :
+             {c.ImmuneCS, c.Guard, c.Stay, c.Wander, c.Flee, c.Hunt, c.Attack, c.NoDrawGun, 0}) {
+            out.append(flag ? " 1 \t" : " 0 \t");
+        }
+        for (const std::string& cell : c.StartCells) {
+            plain::appendField(out, cell, 2);
+        }
+        out.append("\r\n");
+    }
+    appendLine(out, "}");
+    return out;
+}
+
+// --- Floor of reading: the lines cut, each entry line cut at its TABs, every field the reader
+// keeps stored.
+
+struct FloorCharacter {
+    std::string Skin, Class, Key, Name, Objective, PriGun, PriAmmo, SecGun, SecAmmo, Health;
+    std::array<int, 8> flags{};
+    std::vector<std::string> cells;
+    std::vector<std::string> groups;  // filled by the floor of applying
+};
+
+struct FloorScenario {
+    std::string fullDesc, loadingText;
+    std::vector<std::pair<std::string, std::string>> objectives;  // verb, count
+    std::vector<std::string> vornGroups, terrGroups;
+    std::vector<FloorCharacter> characters;
+};
+
+// A mission text from its line: each "\n" a CR LF.
+std::string missionTextOf(std::string_view line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+            out += "\r\n";
+            ++i;
+        } else {
+            out += line[i];
+        }
     }
     return out;
 }
 
-// The floor of reading: every line of the bytes split into its TAB-separated fields.
-std::size_t countFields(std::string_view bytes) {
-    std::size_t fields = 0;
-    vh::text::LineReader reader(bytes);
-    while (const auto line = reader.next()) {
-        std::string copy(*line);
-        for (std::size_t start = 0, tab; (tab = copy.find('\t', start)) != copy.npos;
-             start = tab + 1) {
-            fields += tab > start;
-        }
+FloorCharacter characterFloor(std::string_view line) {
+    plain::TabFields fields(line);
+    FloorCharacter c;
+    c.Skin = fields.next();
+    c.Class = c.Skin.substr(0, c.Skin.find('_') == std::string::npos ? 0 : c.Skin.find('_') - 1);
+    c.Key = fields.next();
+    const std::string_view name = fields.next();
+    c.Name = name.substr(1, name.size() - 2);
+    for (std::string* field :
+         {&c.Objective, &c.PriGun, &c.PriAmmo, &c.SecGun, &c.SecAmmo, &c.Health}) {
+        *field = fields.next();
     }
-    return fields;
+    for (int& flag : c.flags) {
+        const std::string_view word = fields.next();
+        const std::size_t digit = word.find_first_not_of(' ');
+        std::from_chars(word.data() + digit, word.data() + word.size(), flag);
+    }
+    fields.next();  // field 18
+    for (std::string_view cell = fields.next(); !cell.empty(); cell = fields.next()) {
+        c.cells.emplace_back(cell);
+    }
+    return c;
+}
+
+FloorScenario parseFloor(std::string_view bytes) {
+    FloorScenario out;
+    std::string_view section;
+    bool descNext = false;
+    plain::forEachLine(bytes, [&](std::string_view line) {
+        if (line == "{" || line.empty()) {
+            return true;
+        }
+        if (line == "}") {
+            section = {};
+        } else if (section.empty()) {
+            section = line;
+        } else if (descNext) {
+            out.fullDesc = missionTextOf(line.substr(1));
+            descNext = false;
+        } else if (section == "Mission_Info") {
+            descNext = line == "\t[FullDesc]";
+            if (line.starts_with("\tLoadingText\t")) {
+                out.loadingText = missionTextOf(line.substr(13));
+            }
+        } else if (section == "Objectives") {
+            plain::TabFields fields(line);
+            fields.next();
+            const std::string_view verb = fields.next();
+            out.objectives.emplace_back(verb, fields.next());
+        } else if (section == "Characters") {
+            out.characters.push_back(characterFloor(line));
+        } else {
+            const std::size_t tab = line.find('\t', 1);
+            (section == "VORN_Start" ? out.vornGroups : out.terrGroups)
+                .emplace_back(line.substr(1, tab - 1));
+        }
+        return true;
+    });
+    return out;
 }
 
 void BM_ScenarioBuild(benchmark::State& state) {
@@ -116,7 +282,7 @@ BENCHMARK(BM_ScenarioBuild);
 void BM_ScenarioBuildFloor(benchmark::State& state) {
     const Fixture& f = fixture();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(joinLines(f.lines));
+        benchmark::DoNotOptimize(buildFloor(f.model, kTexts));
     }
 }
 BENCHMARK(BM_ScenarioBuildFloor);
@@ -132,12 +298,7 @@ BENCHMARK(BM_ScenarioWrite);
 void BM_ScenarioWriteFloor(benchmark::State& state) {
     const Fixture& f = fixture();
     for (auto _ : state) {
-        std::FILE* out = std::fopen(f.nativePath.c_str(), "wb");
-        for (const std::string& line : f.lines) {
-            std::fwrite(line.data(), 1, line.size(), out);
-            std::fwrite("\r\n", 1, 2, out);
-        }
-        std::fclose(out);
+        plain::replacePlain(f.nativePath, buildFloor(f.model, kTexts));
     }
 }
 BENCHMARK(BM_ScenarioWriteFloor);
@@ -153,7 +314,7 @@ BENCHMARK(BM_ScenarioParse);
 void BM_ScenarioParseFloor(benchmark::State& state) {
     const Fixture& f = fixture();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(countFields(f.bytes));
+        benchmark::DoNotOptimize(parseFloor(f.bytes).characters.size());
     }
 }
 BENCHMARK(BM_ScenarioParseFloor);
@@ -169,10 +330,7 @@ BENCHMARK(BM_ScenarioRead);
 void BM_ScenarioReadFloor(benchmark::State& state) {
     const Fixture& f = fixture();
     for (auto _ : state) {
-        std::ifstream in(f.nativePath, std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(in),
-                                std::istreambuf_iterator<char>()};
-        benchmark::DoNotOptimize(countFields(bytes));
+        benchmark::DoNotOptimize(parseFloor(plain::readPlain(f.nativePath)).characters.size());
     }
 }
 BENCHMARK(BM_ScenarioReadFloor);
@@ -188,6 +346,89 @@ void BM_ScenarioApply(benchmark::State& state) {
 }
 BENCHMARK(BM_ScenarioApply);
 
+// Opening a scenario for editing: the full read of a 30-character scenario on the full-size
+// game's biggest map, and putting it into the model with every character's start groups.
+struct EditFixture {
+    EditFixture() {
+        vh::Model full = vh::bench::benchModel();
+        vh::sLoadCellGroups(full, vh::bench::biggestCellGroupMap());
+        vh::testing::makeGameFolders(game);
+        model.setFolders(game.str());
+        model.gCellGroups = full.gCellGroups;
+        const std::size_t groups = model.gCellGroups.count();
+        model.gCellGroups[1].VornStartSel = 1;
+        model.gCellGroups[2].E2StartSel = 1;
+        model.gCellGroups[3].E2StartSel = 1;
+        for (std::size_t s = 1; s <= vh::kCharacterRows; ++s) {
+            vh::CharacterSlot& c = model.gSlots[s];
+            c = bigScenario().gSlots[s];
+            c.StartCells.clear();
+            for (const std::size_t g : {1 + s * 7 % groups, 1 + (s * 13 + 3) % groups}) {
+                for (const std::string_view cell : model.gCellGroups[g].Cells()) {
+                    c.StartCells.add(std::string(cell));
+                }
+            }
+        }
+        model.gEditScenName = "EDIT";
+        vh::sSaveScenario(model, kTexts);
+        path = model.gScenariosDir + "EDIT.kmv";
+        nativePath = plain::nativePath(path);
+    }
+    vh::testing::TempFolder game;
+    vh::Model model;
+    std::string path;
+    std::filesystem::path nativePath;
+};
+
+EditFixture& editFixture() {
+    static EditFixture f;
+    return f;
+}
+
+void BM_EditApply(benchmark::State& state) {
+    EditFixture& f = editFixture();
+    for (auto _ : state) {
+        const vh::ScenarioRead read = vh::sReadScenarioFile(f.model, f.path, vh::ReadMode::Full);
+        benchmark::DoNotOptimize(vh::applyScenarioRead(f.model, read));
+    }
+}
+BENCHMARK(BM_EditApply);
+
+// The floor: the file read and its fields stored, the map's cells indexed once, and each
+// character's cells looked up there for the names of its groups.
+void BM_EditApplyFloor(benchmark::State& state) {
+    const EditFixture& f = editFixture();
+    const vh::Table<vh::CellGroup>& groups = f.model.gCellGroups;
+    for (auto _ : state) {
+        FloorScenario read = parseFloor(plain::readPlain(f.nativePath));
+        std::unordered_map<std::string_view, std::size_t> groupOfCell;
+        for (std::size_t g = 1; g <= groups.count(); ++g) {
+            const std::string_view line = groups[g].GroupLine;
+            plain::Words cells(line.substr(std::min(line.find('\t'), line.size())));
+            for (std::string_view cell = cells.next(); !cell.empty(); cell = cells.next()) {
+                groupOfCell.emplace(cell, g);
+            }
+        }
+        std::vector<std::size_t> found;
+        for (FloorCharacter& c : read.characters) {
+            found.clear();
+            for (const std::string& cell : c.cells) {
+                if (const auto hit = groupOfCell.find(cell); hit != groupOfCell.end()) {
+                    found.push_back(hit->second);
+                }
+            }
+            std::sort(found.begin(), found.end());
+            found.erase(std::unique(found.begin(), found.end()), found.end());
+            for (const std::size_t g : found) {
+                c.groups.push_back(groups[g].Name);
+            }
+        }
+        benchmark::DoNotOptimize(read.characters.data());
+    }
+}
+BENCHMARK(BM_EditApplyFloor);
+
+VH_BENCH_RATIO(edit_apply, "BM_EditApply", "BM_EditApplyFloor");
 VH_BENCH_RATIO(scenario_build, "BM_ScenarioBuild", "BM_ScenarioBuildFloor");
 VH_BENCH_RATIO(scenario_write, "BM_ScenarioWrite", "BM_ScenarioWriteFloor");
 VH_BENCH_RATIO(scenario_parse, "BM_ScenarioParse", "BM_ScenarioParseFloor");

@@ -30,6 +30,26 @@ std::vector<std::tuple<int, int, const CampaignRow*>> writtenRows(const Campaign
     return written;
 }
 
+// The entry numbers 1 to 9998 that a new row may not lead to, by number: 1 (the first entry),
+// every entry with a row in use and the NextEntry of every row in use.
+std::vector<bool> takenEntryNumbers(const CampaignRows& rows) {
+    std::vector<bool> taken(kDrawnEntryNumbers + 1, false);
+    taken[0] = true;  // no entry number
+    taken[1] = true;  // the first entry
+    const auto take = [&taken](int number) {
+        if (number >= 1 && number <= kDrawnEntryNumbers) {
+            taken[static_cast<std::size_t>(number)] = true;
+        }
+    };
+    rows.forEach([&](int e, int, const CampaignRow& row) {
+        if (row.inUse()) {
+            take(e);
+            take(row.NextEntry);
+        }
+    });
+    return taken;
+}
+
 }  // namespace
 
 CampaignRows::CampaignRows(const CampaignRows& other) : entries_(other.entries_.size()) {
@@ -106,25 +126,14 @@ int EntryNumberSource::draw() {
     return static_cast<int>((x * kDrawnEntryNumbers) >> 32) + 1;
 }
 
+int freeEntryNumbers(const CampaignRows& rows) {
+    const std::vector<bool> taken = takenEntryNumbers(rows);
+    return static_cast<int>(std::count(taken.begin(), taken.end(), false));
+}
+
 int newEntryNumber(EntryNumberSource& source, const CampaignRows& rows) {
-    std::vector<bool> taken(kDrawnEntryNumbers + 1, false);
-    taken[1] = true;  // the first entry
-    const auto take = [&taken](int number) {
-        if (number >= 1 && number <= kDrawnEntryNumbers) {
-            taken[static_cast<std::size_t>(number)] = true;
-        }
-    };
-    rows.forEach([&](int e, int, const CampaignRow& row) {
-        if (row.inUse()) {
-            take(e);
-            take(row.NextEntry);
-        }
-    });
-    bool anyFree = false;
-    for (std::size_t n = 1; n < taken.size() && !anyFree; ++n) {
-        anyFree = !taken[n];
-    }
-    if (!anyFree) {
+    const std::vector<bool> taken = takenEntryNumbers(rows);
+    if (std::find(taken.begin(), taken.end(), false) == taken.end()) {
         throw BoundExceeded("every entry number from 1 to " + std::to_string(kDrawnEntryNumbers) +
                             " is taken");
     }

@@ -143,6 +143,9 @@ class EntryNumberSource {
 // BoundExceeded when every number from 2 to 9998 is taken.
 int newEntryNumber(EntryNumberSource& source, const CampaignRows& rows);
 
+// How many numbers newEntryNumber could still give.
+int freeEntryNumbers(const CampaignRows& rows);
+
 // The erase that follows a campaign save: every row, the entry screen's working state and the
 // campaign list's values back to empty, 0 and false. gCmpgnEventsOn, gJustSaved and the source
 // of entry numbers stay as they are.

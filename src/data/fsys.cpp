@@ -1,5 +1,6 @@
 #include "data/fsys.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
 
 #include "data/errors.h"
 #include "data/text.h"
@@ -70,6 +72,69 @@ bool holdsNul(std::string_view path) {
     return path.find('\0') != std::string_view::npos;
 }
 
+// One entry of a folder being listed: its name as the disk spells it (UTF-8) and its type as
+// the listing gives it. Only an entry whose type the listing leaves open (a link, or a file
+// system that gives no types) costs a further look at the disk.
+class ListedEntry {
+  public:
+    ListedEntry(int folderFd, const dirent& entry)
+        : folderFd_(folderFd), name_(entry.d_name), type_(entry.d_type) {}
+
+    std::string_view name() const { return name_; }
+    bool isFile() const { return type() == DT_REG; }
+    bool isFolder() const { return type() == DT_DIR; }
+
+  private:
+    unsigned char type() const {
+        if (!resolved_ && (type_ == DT_LNK || type_ == DT_UNKNOWN)) {
+            struct stat info {};
+            type_ = ::fstatat(folderFd_, name_.data(), &info, 0) != 0 ? DT_UNKNOWN
+                    : S_ISREG(info.st_mode)                           ? DT_REG
+                    : S_ISDIR(info.st_mode)                           ? DT_DIR
+                                                                      : DT_UNKNOWN;
+            resolved_ = true;
+        }
+        return type_;
+    }
+
+    int folderFd_;
+    std::string_view name_;
+    mutable unsigned char type_;
+    mutable bool resolved_ = false;
+};
+
+// Calls onEntry(ListedEntry) for every entry of the folder but "." and "..". False when the
+// folder cannot be opened.
+template <class OnEntry>
+bool forEachEntry(const fs::path& folder, OnEntry&& onEntry) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return false;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..") {
+            onEntry(ListedEntry(::dirfd(dir), *entry));
+        }
+    }
+    ::closedir(dir);
+    return true;
+}
+
+bool isAscii(std::string_view name) {
+    unsigned char any = 0;
+    for (const char c : name) {
+        any |= static_cast<unsigned char>(c);
+    }
+    return any < 0x80;
+}
+
+// The Windows-1252 name of a listed entry; nothing when Windows-1252 cannot hold it. An ASCII
+// name, by far the most common, is the same bytes in both.
+std::optional<std::string> listedName(std::string_view utf8) {
+    return isAscii(utf8) ? std::optional<std::string>(std::in_place, utf8) : text::fromUtf8(utf8);
+}
+
 bool entryExists(const fs::path& p) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(p, ec));
@@ -83,19 +148,19 @@ std::optional<fs::path> matchComponent(const fs::path& folder, std::string_view 
         return exact;
     }
     std::optional<std::string> best;
-    std::optional<fs::path> bestPath;
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const auto name = text::fromUtf8(it->path().filename().string());
-        if (!name || !text::equalFolded(*name, component)) {
-            continue;
+    std::string bestOnDisk;
+    forEachEntry(folder, [&](const ListedEntry& entry) {
+        const std::string_view utf8 = entry.name();
+        if (isAscii(utf8) && !text::equalFolded(utf8, component)) {
+            return;  // the most common case, decided without a copy of the name
         }
-        if (!best || listOrderLess(*name, *best)) {
+        const auto name = listedName(utf8);
+        if (name && text::equalFolded(*name, component) && (!best || listOrderLess(*name, *best))) {
             best = name;
-            bestPath = it->path();
+            bestOnDisk = utf8;
         }
-    }
-    return bestPath;
+    });
+    return best ? std::optional<fs::path>(folder / bestOnDisk) : std::nullopt;
 }
 
 std::optional<fs::path> resolveParts(const SplitPath& parts, std::size_t count) {
@@ -340,25 +405,34 @@ std::vector<std::string> list(std::string_view folder, std::string_view pattern,
     if (!dir || !isFolder(*dir)) {
         throw FileNotFound(std::string(folder));
     }
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const bool wanted =
-            isFile(it->path()) || (entries == Entries::FilesAndFolders && isFolder(it->path()));
-        if (!wanted) {
-            continue;
+    // Each name with its folded form, so that the sort folds every name once.
+    std::vector<std::pair<std::string, std::string>> found;
+    forEachEntry(*dir, [&](const ListedEntry& entry) {
+        const std::string_view utf8 = entry.name();
+        if (isAscii(utf8) && !matchesPattern(pattern, utf8)) {
+            return;
         }
-        auto name = text::fromUtf8(it->path().filename().string());
+        if (!entry.isFile() && (entries == Entries::Files || !entry.isFolder())) {
+            return;
+        }
+        // A name holding "\\" is left out: no game path can name it.
+        auto name = listedName(utf8);
         if (name && name->find('\\') == std::string::npos && matchesPattern(pattern, *name)) {
-            names.push_back(std::move(*name));
+            std::string folded = text::upper(*name);
+            found.emplace_back(std::move(folded), std::move(*name));
         }
+    });
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> names;
+    names.reserve(found.size());
+    for (auto& [folded, name] : found) {
+        names.push_back(std::move(name));
     }
-    std::sort(names.begin(), names.end(),
-              [](const std::string& a, const std::string& b) { return listOrderLess(a, b); });
     return names;
 }
 
 bool listOrderLess(std::string_view a, std::string_view b) {
+    // The order of the pairs (folded name, name): list() sorts on them.
     return text::lessFolded(a, b) || (text::equalFolded(a, b) && a < b);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "data/errors.h"
 #include "data/fsys.h"
@@ -89,9 +91,19 @@ Table<std::string> discoverMaps(const std::vector<std::string>& cellGroupFiles,
 }
 
 void sortMapNames(Table<std::string>& names) {
-    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-        return text::lessFolded(a, b);
-    });
+    // Each name folded once; the sort compares the folded forms.
+    std::vector<std::pair<std::string, std::string>> keyed;
+    keyed.reserve(names.count());
+    for (std::string& name : names) {
+        std::string folded = text::upper(name);
+        keyed.emplace_back(std::move(folded), std::move(name));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::size_t i = 1;
+    for (auto& [folded, name] : keyed) {
+        names[i++] = std::move(name);
+    }
 }
 
 MapListRead sGetMaps(Model& model) {

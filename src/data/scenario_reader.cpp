@@ -4,8 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <unordered_set>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "data/catalogue.h"
 #include "data/cell_list.h"
@@ -269,6 +270,66 @@ class ScenarioParser {
     int sectionLine_ = 0;
 };
 
+// The listed cell groups of a map by cell: for each cell the groups that hold it, in group
+// order. Made once per read that is put into the model, so that the start groups of every
+// character cost a lookup per start cell instead of a walk over every cell of the map. The
+// cells are views into the groups' lines, which must stay unchanged while the index is used.
+class CellIndex {
+  public:
+    explicit CellIndex(const Table<CellGroup>& groups) : groups_(groups) {
+        std::size_t bytes = 0;
+        for (; listed_ < groups.count() && !groups[listed_ + 1].Name.empty(); ++listed_) {
+            bytes += groups[listed_ + 1].GroupLine.size();
+        }
+        firstGroup_.reserve(bytes / 4);
+        for (std::uint32_t g = 1; g <= listed_; ++g) {
+            for (const std::string_view cell : groups[g].Cells()) {
+                const auto [at, added] = firstGroup_.try_emplace(cell, g);
+                if (!added && at->second != g) {
+                    laterGroups_.emplace(cell, g);
+                }
+            }
+        }
+    }
+
+    // The names of the groups that share a cell with the start cells (up to the first empty
+    // one), in group order, each group once.
+    Table<std::string> groupsOf(const Table<std::string>& startCells) const {
+        std::vector<std::uint32_t> found;
+        for (const std::string& cell : startCells) {
+            if (cell.empty()) {
+                break;
+            }
+            const auto first = firstGroup_.find(cell);
+            if (first == firstGroup_.end()) {
+                continue;
+            }
+            found.push_back(first->second);
+            if (!laterGroups_.empty()) {
+                const auto [from, to] = laterGroups_.equal_range(cell);
+                for (auto it = from; it != to; ++it) {
+                    found.push_back(it->second);
+                }
+            }
+        }
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        Table<std::string> names;
+        names.reserve(found.size());
+        for (const std::uint32_t g : found) {
+            names.add(groups_[g].Name);
+        }
+        return names;
+    }
+
+  private:
+    const Table<CellGroup>& groups_;
+    std::size_t listed_ = 0;  // the groups before the first one without a name
+    std::unordered_map<std::string_view, std::uint32_t> firstGroup_;
+    // The further groups of a cell that more than one group holds.
+    std::unordered_multimap<std::string_view, std::uint32_t> laterGroups_;
+};
+
 // The group names of a start set and the flag of every group that one of them names.
 void applyStartSet(Model& model, Table<std::string>& table, int CellGroup::*flag,
                    const std::vector<std::string>& names) {
@@ -298,26 +359,7 @@ ScenarioRead sReadScenarioFile(const Model& model, std::string_view path, ReadMo
 }
 
 Table<std::string> sRoom(const Table<CellGroup>& groups, const Table<std::string>& startCells) {
-    std::unordered_set<std::string_view> cells;
-    for (const std::string& cell : startCells) {
-        if (cell.empty()) {
-            break;
-        }
-        cells.insert(cell);
-    }
-    Table<std::string> names;
-    for (const CellGroup& group : groups) {
-        if (group.Name.empty()) {
-            break;
-        }
-        for (const std::string_view cell : group.Cells()) {
-            if (cells.contains(cell)) {
-                names.add(group.Name);
-                break;
-            }
-        }
-    }
-    return names;
+    return CellIndex(groups).groupsOf(startCells);
 }
 
 ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read) {
@@ -326,12 +368,13 @@ ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read) {
         applyStartSet(model, model.gVornStartGroups, &CellGroup::VornStartSel,
                       read.VornStartGroups);
         applyStartSet(model, model.gE2StartGroups, &CellGroup::E2StartSel, read.E2StartGroups);
+        const CellIndex cells(model.gCellGroups);
         for (std::size_t c = 1; c <= read.Characters.size(); ++c) {
             CharacterSlot& slot = model.gSlots[c];
             std::string charLine = std::move(slot.CharLine);
             slot = read.Characters[c - 1];
             slot.CharLine = std::move(charLine);
-            slot.StartGroups = sRoom(model.gCellGroups, slot.StartCells);
+            slot.StartGroups = cells.groupsOf(slot.StartCells);
         }
     }
     model.gScnObjVerb.clear();

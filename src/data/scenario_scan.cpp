@@ -67,6 +67,11 @@ bool ScannedScenario::namesMap(std::string_view map) const {
 }
 
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir) {
+    return sScanScenarios(scenariosDir, {});
+}
+
+std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir,
+                                            const ScanVisitor& onFile) {
     std::vector<std::string> names;
     try {
         names = fsys::list(scenariosDir, "*.kmv", fsys::Entries::Files);
@@ -101,6 +106,9 @@ std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir) {
         }
         file.EndsInComment = lastWasComment;
         file.FileName = std::move(name);
+        if (onFile) {
+            onFile(file, bytes);
+        }
         scan.push_back(std::move(file));
     }
     return scan;

@@ -3,6 +3,7 @@
 // scenarios; all of them read the Scenarios folder through this one scan.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,13 @@ struct ScannedScenario {
 // lines (a line holding "{" or "//"). A missing folder gives no files; a file that cannot be
 // read is left out. `scenariosDir` is the folder as the model holds it (gScenariosDir).
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir);
+
+// The same scan, handing each file that is kept to onFile with its whole bytes, in scan order, so
+// that a caller that needs a file's contents too reads it only once. The bytes live until onFile
+// returns.
+using ScanVisitor = std::function<void(const ScannedScenario& file, std::string_view bytes)>;
+std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir,
+                                            const ScanVisitor& onFile);
 
 // The files the main window lists for the map, in scan order: each file at most once, when some
 // key line names the map and the comment skip does not run into the file's end. An empty map

@@ -100,28 +100,6 @@ std::optional<std::string> fromUtf8(std::string_view utf8) {
     return out;
 }
 
-unsigned char upperByte(unsigned char byte) {
-    if (byte >= 'a' && byte <= 'z') {
-        return static_cast<unsigned char>(byte - 32);
-    }
-    switch (byte) {
-        case 0x9A:
-            return 0x8A;  // š
-        case 0x9C:
-            return 0x8C;  // œ
-        case 0x9E:
-            return 0x8E;  // ž
-        case 0xFF:
-            return 0x9F;  // ÿ
-        default:
-            break;
-    }
-    if (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7) {
-        return static_cast<unsigned char>(byte - 32);
-    }
-    return byte;
-}
-
 std::string upper(std::string_view cp1252) {
     std::string out(cp1252);
     for (char& c : out) {

@@ -1,6 +1,7 @@
 // Text as the game's files hold it: Windows-1252 bytes in std::string, lines ended by CR LF.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,9 +24,27 @@ std::string toUtf8(std::string_view cp1252);
 // that Windows-1252 cannot hold.
 std::optional<std::string> fromUtf8(std::string_view utf8);
 
+namespace detail {
+// The upper case of every byte, made once: folding is on the path of every name lookup and sort.
+inline constexpr std::array<unsigned char, 256> kUpperBytes = [] {
+    std::array<unsigned char, 256> upper{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const bool lower = (b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7);
+        upper[b] = static_cast<unsigned char>(lower ? b - 32 : b);
+    }
+    upper[0x9A] = 0x8A;  // š
+    upper[0x9C] = 0x8C;  // œ
+    upper[0x9E] = 0x8E;  // ž
+    upper[0xFF] = 0x9F;  // ÿ
+    return upper;
+}();
+}  // namespace detail
+
 // Upper case of one Windows-1252 byte: ASCII letters and the Windows-1252 letter pairs
 // (Š/š, Œ/œ, Ž/ž, Ÿ/ÿ, À-Þ/à-þ without ×/÷). Other bytes stay. The length never changes.
-unsigned char upperByte(unsigned char byte);
+inline unsigned char upperByte(unsigned char byte) {
+    return detail::kUpperBytes[byte];
+}
 std::string upper(std::string_view cp1252);
 
 // True when the two texts are equal with letter case folded as upperByte folds it.

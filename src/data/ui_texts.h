@@ -77,5 +77,8 @@ inline constexpr std::string_view gStrMissionTextEnd =
     "\" (in any letter case), which the scenario file cannot carry in it. Please change it.";
 inline constexpr std::string_view gStrFullDescBox = "description";
 inline constexpr std::string_view gStrLoadingTextBox = "loading text";
+// The entry screen reads at most 49 objective lines of a scenario.
+inline constexpr std::string_view gStrTooManyObjectives =
+    "This scenario has more than 49 objectives. Only the first 49 are used in the campaign.";
 
 }  // namespace vh

@@ -739,11 +739,12 @@ void FrmEntities::sLoadArray(int unlocked) {
     lblDraw->setCaption(gStrNoDrawGun);
     showFlag(*picDraw, slot.NoDrawGun);
 
+    const int rows = std::min(lblCell.ubound(), static_cast<int>(m.gCellGroups.count()));
     for (const std::string& group : slot.StartGroups) {
         if (group.empty()) {
             break;
         }
-        for (int g = 1; g <= lblCell.ubound(); ++g) {
+        for (int g = 1; g <= rows; ++g) {
             if (lblCell[g].caption() == group) {
                 showRadio(picCell[g], true);
                 m.gCellGroups[static_cast<std::size_t>(g)].CellGroupSel = 1;

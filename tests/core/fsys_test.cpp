@@ -223,6 +223,26 @@ TEST_F(FsysTest, ListsByPatternInTheFixedOrder) {
     EXPECT_THROW(list(at("missing"), "*", Entries::Files), FileNotFound);
 }
 
+// The listing takes each entry's type from the listing itself: a link counts as what it names.
+// Windows-1252 letters fold with their pairs and sort after the ASCII letters.
+TEST_F(FsysTest, ListsLinksAsWhatTheyNameAndFoldsWindows1252Letters) {
+    for (const char* name :
+         {"s/\xC3\xA9t\xC3\xA9.kmv", "s/\xC3\x89T\xC3\x89.kmv", "s/zed.kmv", "s/Eta.kmv"}) {
+        game.write(name, "");
+    }
+    game.mkdir("s/real");
+    const auto s = game.path() / "s";
+    std::filesystem::create_symlink("zed.kmv", s / "link.kmv");
+    std::filesystem::create_directory_symlink("real", s / "dir.kmv");
+    std::filesystem::create_symlink("nowhere", s / "dangling.kmv");
+    EXPECT_EQ(list(at("s"), "*.kmv", Entries::Files),
+              (std::vector<std::string>{"Eta.kmv", "link.kmv", "zed.kmv", "\xC9T\xC9.kmv",
+                                        "\xE9t\xE9.kmv"}));
+    EXPECT_EQ(list(at("s"), "*.kmv", Entries::FilesAndFolders),
+              (std::vector<std::string>{"dir.kmv", "Eta.kmv", "link.kmv", "zed.kmv",
+                                        "\xC9T\xC9.kmv", "\xE9t\xE9.kmv"}));
+}
+
 TEST_F(FsysTest, NamesTravelAsWindows1252) {
     game.write("s/caf\xC3\xA9.kmv", "");   // UTF-8 on disk
     game.write("s/\xE4\xB8\xAD.kmv", "");  // a name Windows-1252 cannot hold

@@ -409,6 +409,8 @@ TEST(sRoom, FindsEveryGroupThatSharesACellInGroupOrder) {
     groups.add(testing::cellGroup("Hall", "2 3"));
     groups.add(testing::cellGroup("Roof", "4"));
     groups.add(testing::cellGroup("Lobby", "5"));
+    groups.add(testing::cellGroup("", "6"));  // the listed groups end here
+    groups.add(testing::cellGroup("Cellar", "4 6"));
     struct Case {
         std::vector<std::string> cells;
         std::vector<std::string> groups;
@@ -421,6 +423,8 @@ TEST(sRoom, FindsEveryGroupThatSharesACellInGroupOrder) {
         {{"5"}, {"Lobby"}},
         {{"1", "5"}, {"Lobby", "Lobby"}},
         {{"", "4"}, {}},  // the list ends at its first empty cell
+        {{"6"}, {}},
+        {{"2", "2", "3"}, {"Lobby", "Hall"}},
     };
     for (const Case& c : cases) {
         Table<std::string> cells;

@@ -38,7 +38,8 @@ TEST(Windows1252, CharactersOutsideAreRefused) {
 
 TEST(Windows1252, UpperCaseKeepsLength) {
     EXPECT_EQ(upper("abc xyz_1"), "ABC XYZ_1");
-    EXPECT_EQ(upper("\xE9\x9A\xFF\xDF\xF7"), "\xC9\x8A\x9F\xDF\xF7");  // é š ÿ ß ÷
+    EXPECT_EQ(upper("\xE9\x9A\xFF\xDF\xF7"), "\xC9\x8A\x9F\xDF\xF7");              // é š ÿ ß ÷
+    EXPECT_EQ(upper("\xE0\xFE\x9C\x9E\xD7\x8A`{"), "\xC0\xDE\x8C\x8E\xD7\x8A`{");  // à þ œ ž × Š
     EXPECT_TRUE(equalFolded("ScenShell", "sCENsHELL"));
     EXPECT_FALSE(equalFolded("abc", "abd"));
     EXPECT_FALSE(equalFolded("abc", "abcd"));

@@ -116,7 +116,7 @@ TEST_F(EntityPathTest, CreatePath) {
     click(*w.picNew);
     auto* dialog = forms.ifLoaded<FrmNewDlg>();
     ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(waitActive(*dialog));
     type(*dialog, "HEIST");
     click(*dialog->picOK);
     ASSERT_EQ(w.mode(), FrmKMV::Mode::Create);
@@ -135,6 +135,26 @@ TEST_F(EntityPathTest, CreatePath) {
     click(*e.picFrmMissions);
     EXPECT_TRUE(w.picSave->isEnabled());
     EXPECT_EQ(w.lblHostageCnt->caption(), "1");
+}
+
+TEST_F(EntityPathTest, AHealthThatIsNoWholeNumberKeepsEditInPreview) {
+    std::string bytes = scenario("VAULT.kmv");
+    const std::size_t at = bytes.find("\t90\t");  // Mara Quell's health, line 31
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 4, "\tabc\t");
+    writeScenario("VAULT.kmv", bytes);
+    FrmKMV& w = start();
+    const int row = rowOf(w, "VAULT");
+    click(*w.picScenLstDown);
+    click(w.lblScenName[row]);
+    click(*w.picEdit);
+    EXPECT_EQ(w.mode(), FrmKMV::Mode::Preview);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].details.find("VAULT.kmv"), std::string::npos)
+        << messages.shown[0].details;
+    EXPECT_NE(messages.shown[0].details.find("Line: 31"), std::string::npos)
+        << messages.shown[0].details;
+    EXPECT_TRUE(entities()->isHidden());
 }
 
 TEST_F(EntityPathTest, MissionOutsideEditAndCreateOnlyHidesTheScreen) {

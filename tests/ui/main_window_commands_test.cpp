@@ -40,7 +40,7 @@ class MainWindowCommandsTest : public MainWindowTest {
         click(*w.picNew);
         FrmNewDlg* dialog = forms.ifLoaded<FrmNewDlg>();
         EXPECT_NE(dialog, nullptr);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        EXPECT_TRUE(dialog != nullptr && waitActive(*dialog));
         return *dialog;
     }
     void createNew(FrmKMV& w, std::string_view name) {

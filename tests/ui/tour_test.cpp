@@ -63,10 +63,16 @@ TEST_F(Tour, EachButtonFamilyInItsFourStates) {
             x += shown.width() + gap;
         }
         painter.end();
-        save(sheet, "faces_" + std::string(design->base) +
-                        (design->hasDisabledFace || design->kind == ui::FaceKind::Arrow
-                             ? ""
-                             : "_without_disabled_face"));
+        std::string name = "faces_" + std::string(design->base) +
+                           (design->hasDisabledFace || design->kind == ui::FaceKind::Arrow
+                                ? ""
+                                : "_without_disabled_face");
+        // Small faces are magnified, each pixel a block of 4 x 4, so they can be looked at.
+        if (height < 24) {
+            sheet = sheet.scaled(sheet.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            name += "_x4";
+        }
+        save(sheet, name);
     }
 }
 
