@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -40,25 +41,42 @@ std::string rowName(int e, int r) {
     return "(" + std::to_string(e) + ", " + std::to_string(r) + ")";
 }
 
-// The three characters that a file cannot carry in a text, as a table by byte. The test reads
-// every character without a branch: a save tests tens of thousands of texts.
+// The three characters that a file cannot carry in a text. A save tests tens of thousands of
+// texts: the test takes eight bytes at a time and looks for each character in all eight at once.
 class RefusedChars {
   public:
-    constexpr RefusedChars(char a, char b, char c) {
-        refused_[static_cast<unsigned char>(a)] = 1;
-        refused_[static_cast<unsigned char>(b)] = 1;
-        refused_[static_cast<unsigned char>(c)] = 1;
-    }
+    constexpr RefusedChars(char a, char b, char c) : a_(spread(a)), b_(spread(b)), c_(spread(c)) {}
+
     bool anyIn(std::string_view text) const {
-        unsigned char found = 0;
-        for (const char ch : text) {
-            found |= refused_[static_cast<unsigned char>(ch)];
+        const char* at = text.data();
+        std::size_t left = text.size();
+        for (; left >= 8; at += 8, left -= 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, 8);
+            if (holds(word)) {
+                return true;
+            }
         }
-        return found != 0;
+        // The last bytes, the word filled up with zero bytes, which none of the three is.
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, left);
+        return left > 0 && holds(word);
     }
 
   private:
-    std::array<unsigned char, 256> refused_{};
+    static constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    static constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+    static constexpr std::uint64_t spread(char c) { return kOnes * static_cast<unsigned char>(c); }
+    // True when some byte of the word is zero.
+    static bool anyZero(std::uint64_t word) { return ((word - kOnes) & ~word & kHighs) != 0; }
+    bool holds(std::uint64_t word) const {
+        return anyZero(word ^ a_) || anyZero(word ^ b_) || anyZero(word ^ c_);
+    }
+
+    std::uint64_t a_;
+    std::uint64_t b_;
+    std::uint64_t c_;
 };
 
 constexpr RefusedChars kRefusedInText('"', '\r', '\n');   // nothing escapes a quote or a line end
@@ -78,117 +96,77 @@ void checkText(std::string_view text, const RefusedChars& refused, std::string_v
     }
 }
 
-// Writes piece after piece through a plain pointer, after the file's bytes made room for them: a
-// save writes tens of thousands of short fields.
-class Cursor {
+// Appends the pieces of a file to its bytes.
+class Bytes {
   public:
-    // The most characters of an int in plain or print form.
-    static constexpr std::size_t kNumberRoom = 12;
+    // Room reserved for the bytes the file is expected to take; nothing is written into it.
+    explicit Bytes(std::size_t expected) { bytes_.reserve(expected); }
 
-    explicit Cursor(char* at) : at_(at) {}
-    char* at() const { return at_; }
-
-    Cursor& operator<<(char c) {
-        *at_++ = c;
+    Bytes& operator<<(char c) {
+        bytes_.push_back(c);
         return *this;
     }
-    Cursor& operator<<(std::string_view text) {
-        std::memcpy(at_, text.data(), text.size());
-        at_ += text.size();
+    Bytes& operator<<(std::string_view text) {
+        bytes_.append(text);
         return *this;
     }
     // Plain form: the digits, with "-" in front of a negative number.
-    Cursor& plain(int number) {
-        at_ = std::to_chars(at_, at_ + kNumberRoom, number).ptr;
+    Bytes& plain(int number) {
+        char digits[12];
+        bytes_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
         return *this;
     }
     // Print form: a space (a "-" for a negative number), the digits and a space.
-    Cursor& print(int number) {
+    Bytes& print(int number) {
         if (number >= 0) {
-            *at_++ = ' ';
+            bytes_.push_back(' ');
         }
         return plain(number) << ' ';
     }
 
-  private:
-    char* at_;
-};
-
-// The bytes of a file being built.
-class FileBytes {
-  public:
-    // Starts with room for the bytes the file is expected to take.
-    explicit FileBytes(std::size_t expected) : bytes_(expected, '\0') {}
-
-    // A cursor at the end of the bytes, with room for n more.
-    Cursor room(std::size_t n) {
-        if (bytes_.size() - used_ < n) {
-            bytes_.resize(std::max(2 * bytes_.size(), used_ + n));
-        }
-        return Cursor(bytes_.data() + used_);
-    }
-    // The bytes end where the cursor stands.
-    void done(const Cursor& cursor) {
-        used_ = static_cast<std::size_t>(cursor.at() - bytes_.data());
-    }
-
-    std::string take() && {
-        bytes_.resize(used_);
-        return std::move(bytes_);
-    }
+    std::string take() && { return std::move(bytes_); }
 
   private:
     std::string bytes_;
-    std::size_t used_ = 0;
 };
 
 // The editor's file: the start record and every row in use, field by field.
 class TextFileWriter {
   public:
     TextFileWriter(std::size_t rows, std::string_view file)
-        : bytes_(rows * kExpectedRecord), file_(file) {}
+        : out_(rows * kExpectedRecord), file_(file) {}
 
     void visit(int e, int r, const CampaignRow& row) {
         if (!row.inUse() && (e != 0 || r != 0)) {
             return;
         }
-        const std::array<std::string_view, 6> texts{row.Map,   row.Scen,    row.Condition,
-                                                    row.Media, row.NextMap, row.NextScen};
-        std::size_t room = kFixedRoom;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (kRefusedInText.anyIn(texts[i])) {
-                static constexpr std::array<std::string_view, 6> kNames{
-                    "map", "scenario", "condition", "media text", "next map", "next scenario"};
-                refuseText(kNames[i], e, r, file_);
-            }
-            room += texts[i].size();
-        }
-        Cursor out = bytes_.room(room);
-        out.plain(e);
-        text(out, row.Map);
-        text(out, row.Scen);
-        text(out, row.Condition);
-        out << ',';
-        out.plain(row.Parent) << ',';
-        out.plain(row.RowNo) << ',' << (row.Enabled ? kTrue : kFalse) << ',';
-        out.plain(row.Priority);
-        text(out, row.Media);
-        text(out, row.NextMap);
-        text(out, row.NextScen);
-        out << ',';
-        out.plain(row.NextEntry) << kLineEnd;
-        bytes_.done(out);
+        out_.plain(e);
+        text(row.Map, "map", e, r);
+        text(row.Scen, "scenario", e, r);
+        text(row.Condition, "condition", e, r);
+        out_ << ',';
+        out_.plain(row.Parent) << ',';
+        out_.plain(row.RowNo) << ',' << (row.Enabled ? kTrue : kFalse) << ',';
+        out_.plain(row.Priority);
+        text(row.Media, "media text", e, r);
+        text(row.NextMap, "next map", e, r);
+        text(row.NextScen, "next scenario", e, r);
+        out_ << ',';
+        out_.plain(row.NextEntry) << kLineEnd;
     }
-    std::string take() && { return std::move(bytes_).take(); }
+    std::string take() && { return std::move(out_).take(); }
 
   private:
-    // Room for a record without its texts: six numbers, commas, quotes, the flag, the line end.
-    static constexpr std::size_t kFixedRoom = 6 * Cursor::kNumberRoom + 11 + 12 + 7 + 2;
-    static constexpr std::size_t kExpectedRecord = 128;
+    // A record of a campaign as the editor makes it takes about this many bytes.
+    static constexpr std::size_t kExpectedRecord = 112;
 
-    static void text(Cursor& out, std::string_view value) { out << ',' << '"' << value << '"'; }
+    // A text field in its quotes, after the test that the file can carry it.
+    void text(std::string_view value, std::string_view field, int e, int r) {
+        checkText(value, kRefusedInText, field, e, r, file_);
+        out_ << ",\""sv << value << '"';
+    }
 
-    FileBytes bytes_;
+    Bytes out_;
     std::string_view file_;
 };
 
@@ -198,7 +176,7 @@ class TextFileWriter {
 class GameFileWriter {
   public:
     GameFileWriter(std::size_t rows, std::string_view file)
-        : bytes_(rows * kExpectedRow), file_(file) {}
+        : out_(rows * kExpectedRow), file_(file) {}
 
     void visit(int e, int r, const CampaignRow& row) {
         if (e != entry_) {
@@ -209,52 +187,47 @@ class GameFileWriter {
         if (!row.Enabled && !start) {
             return;
         }
-        Cursor out = bytes_.room(row.Scen.size() + row.Condition.size() + kFixedRoom);
         if (r == 0 || r == 1) {
-            out.print(e) << kLineEnd << '{' << kLineEnd;
+            out_.print(e) << kLineEnd << '{' << kLineEnd;
             blockOpen_ = true;
             if (e != 0 && r != 0) {
                 checkText(row.Scen, kRefusedInGame, "scenario", e, r, file_);
-                out << row.Scen << kLineEnd;
+                out_ << row.Scen << kLineEnd;
             }
         }
         if (start) {
-            out << "[NONE]"sv;
-            out.print(row.NextEntry) << kLineEnd;
-        } else {
-            checkText(row.Condition, kRefusedInGame, "condition", e, r, file_);
-            out.plain(row.Priority) << '\t' << row.Condition << "\t[NONE]\t"sv;
-            if (row.NextMap == gStrCampSuccess) {
-                out << "[WIN]"sv;
-            } else if (row.NextMap == gStrCampFailure) {
-                out << "[LOSE]"sv;
-            } else {
-                out.plain(row.NextEntry);
-            }
-            out << kLineEnd;
+            out_ << "[NONE]"sv;
+            out_.print(row.NextEntry) << kLineEnd;
+            return;
         }
-        bytes_.done(out);
+        checkText(row.Condition, kRefusedInGame, "condition", e, r, file_);
+        out_.plain(row.Priority) << '\t' << row.Condition << "\t[NONE]\t"sv;
+        if (row.NextMap == gStrCampSuccess) {
+            out_ << "[WIN]"sv;
+        } else if (row.NextMap == gStrCampFailure) {
+            out_ << "[LOSE]"sv;
+        } else {
+            out_.plain(row.NextEntry);
+        }
+        out_ << kLineEnd;
     }
     std::string take() && {
         closeBlock();
-        return std::move(bytes_).take();
+        return std::move(out_).take();
     }
 
   private:
-    // Room for a row's lines without its scenario and condition.
-    static constexpr std::size_t kFixedRoom = 4 * Cursor::kNumberRoom + 32;
-    static constexpr std::size_t kExpectedRow = 64;
+    // A row of a campaign as the editor makes it takes at most about this many bytes.
+    static constexpr std::size_t kExpectedRow = 48;
 
     void closeBlock() {
         if (blockOpen_) {
-            Cursor out = bytes_.room(3);
-            out << '}' << kLineEnd;
-            bytes_.done(out);
+            out_ << '}' << kLineEnd;
             blockOpen_ = false;
         }
     }
 
-    FileBytes bytes_;
+    Bytes out_;
     std::string_view file_;
     int entry_ = -1;
     bool blockOpen_ = false;

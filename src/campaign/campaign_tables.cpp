@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "data/errors.h"
@@ -52,7 +53,8 @@ std::vector<bool> takenEntryNumbers(const CampaignRows& rows) {
 
 }  // namespace
 
-CampaignRows::CampaignRows(const CampaignRows& other) : entries_(other.entries_.size()) {
+CampaignRows::CampaignRows(const CampaignRows& other)
+    : entries_(other.entries_.size()), size_(other.size_) {
     for (std::size_t e = 0; e < entries_.size(); ++e) {
         if (other.entries_[e]) {
             entries_[e] = std::make_unique<Rows>(*other.entries_[e]);
@@ -63,6 +65,23 @@ CampaignRows::CampaignRows(const CampaignRows& other) : entries_(other.entries_.
 CampaignRows& CampaignRows::operator=(const CampaignRows& other) {
     CampaignRows copy(other);
     entries_.swap(copy.entries_);
+    std::swap(size_, copy.size_);
+    return *this;
+}
+
+// The source keeps a table of empty entries, so that it stays usable: the entry table is one
+// allocation, far less than the rows that moved.
+CampaignRows::CampaignRows(CampaignRows&& other) : CampaignRows() {
+    entries_.swap(other.entries_);
+    std::swap(size_, other.size_);
+}
+
+CampaignRows& CampaignRows::operator=(CampaignRows&& other) noexcept {
+    if (this != &other) {
+        entries_.swap(other.entries_);
+        std::swap(size_, other.size_);
+        other.clear();
+    }
     return *this;
 }
 
@@ -73,6 +92,7 @@ CampaignRow& CampaignRows::row(int e, int r) {
         rows = std::make_unique<Rows>();
     }
     if (rows->size() <= static_cast<std::size_t>(r)) {
+        size_ += static_cast<std::size_t>(r) + 1 - rows->size();
         rows->resize(static_cast<std::size_t>(r) + 1);
     }
     return (*rows)[static_cast<std::size_t>(r)];
@@ -93,18 +113,11 @@ bool CampaignRows::entryInUse(int e) const {
                                [](const CampaignRow& row) { return row.inUse(); });
 }
 
-std::size_t CampaignRows::size() const {
-    std::size_t count = 0;
-    for (const auto& rows : entries_) {
-        count += rows ? rows->size() : 0;
-    }
-    return count;
-}
-
 void CampaignRows::clear() {
     for (auto& rows : entries_) {
         rows.reset();
     }
+    size_ = 0;
 }
 
 bool operator==(const CampaignRows& a, const CampaignRows& b) {

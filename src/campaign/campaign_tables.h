@@ -45,12 +45,15 @@ struct CampaignRow {
 // The outcome rows of every entry, stored sparsely: an entry that was written holds its rows from
 // 0 up to the highest row written, and the rows are visited in ascending entry, then ascending
 // row. A row that was never written reads as the empty row. A reference to a row stays valid
-// until the tables are cleared.
+// until the tables are cleared. Moving the tables takes their rows along (references into them
+// stay valid) and leaves the source empty.
 class CampaignRows {
   public:
     CampaignRows() : entries_(kLastCampEntry + 1) {}
     CampaignRows(const CampaignRows& other);
     CampaignRows& operator=(const CampaignRows& other);
+    CampaignRows(CampaignRows&& other);
+    CampaignRows& operator=(CampaignRows&& other) noexcept;
     ~CampaignRows() = default;
 
     // Row (e, r), created empty when it does not exist yet. Throws BoundExceeded for an entry
@@ -77,7 +80,7 @@ class CampaignRows {
     }
 
     // The number of rows that exist.
-    std::size_t size() const;
+    std::size_t size() const { return size_; }
     bool empty() const { return size() == 0; }
     // Every row back to the empty row.
     void clear();
@@ -90,6 +93,7 @@ class CampaignRows {
     using Rows = std::deque<CampaignRow>;
     // By entry number; empty for an entry never written.
     std::vector<std::unique_ptr<Rows>> entries_;
+    std::size_t size_ = 0;  // the rows that exist, kept as rows are made
 };
 
 // The entry that the entry screen shows, and its working tables. The objective tables and

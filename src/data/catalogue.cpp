@@ -11,9 +11,9 @@ namespace {
 constexpr std::string_view kHeader = "Characters";
 
 // Words 2 to 6 and word 8 of an entry line carry nothing the editor uses.
-void dropWords(std::string_view& line, int count) {
+void dropWords(EntryWords& words, int count) {
     for (int i = 0; i < count; ++i) {
-        sGetToken(line);
+        words.next();
     }
 }
 
@@ -38,14 +38,14 @@ Catalogue parseCatalogue(std::string_view bytes) {
         names->reserve(lines.size());
     }
     catalogue.entries.reserve(lines.size());
-    forEachEntry(lines, [&](std::string_view line) {
+    forEachEntry(lines, [&](EntryWords& words) {
         CatalogueEntry& entry = catalogue.entries.add({});
-        entry.Key = sGetToken(line);
-        dropWords(line, 5);
-        entry.Skin = sGetToken(line);
+        entry.Key = words.next();
+        dropWords(words, 5);
+        entry.Skin = words.next();
         entry.Class = sGetCharClass(entry.Skin);
-        dropWords(line, 1);
-        entry.Name = line;
+        dropWords(words, 1);
+        entry.Name = words.rest();
         if (isSuspectClass(entry.Class)) {
             catalogue.suspectNames.add(entry.Name);
         } else if (isHostageClass(entry.Class)) {

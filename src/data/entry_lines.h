@@ -38,17 +38,56 @@ inline std::vector<std::string_view> listLines(text::LineReader& reader) {
     return lines;
 }
 
-// Hands each entry of a list's lines to onEntry: the line after the TAB rule and then the trim
-// rule, unless they leave it empty. The view handed over lives until onEntry returns.
+// The words of an entry line as the TAB rule, the trim rule and the word tokenizer cut them,
+// without a copy of the line: a TAB counts as a space. The words are views into the line.
+class EntryWords {
+  public:
+    explicit EntryWords(std::string_view line) : rest_(trimBlanks(line)) {}
+
+    bool empty() const { return rest_.empty(); }
+
+    // As sGetToken: the word before the first space, the trimmed rest kept; with no space left
+    // the word is the whole rest, which stays, so that asking again gives the last word again.
+    std::string_view next() {
+        std::size_t blank = 0;
+        while (blank < rest_.size() && !isBlank(rest_[blank])) {
+            ++blank;
+        }
+        const std::string_view word = rest_.substr(0, blank);
+        if (blank < rest_.size()) {
+            rest_ = trimBlanks(rest_.substr(blank + 1));
+        }
+        return word;
+    }
+
+    // The rest of the line as the TAB rule leaves it: each TAB a space.
+    std::string rest() const {
+        std::string text(rest_);
+        applyTabRule(text);
+        return text;
+    }
+
+  private:
+    static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+    static std::string_view trimBlanks(std::string_view text) {
+        const std::size_t first = text.find_first_not_of(" \t");
+        if (first == std::string_view::npos) {
+            return {};
+        }
+        return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    }
+
+    std::string_view rest_;
+};
+
+// Hands each entry of a list's lines to onEntry as its EntryWords, unless the TAB rule and the
+// trim rule leave the line empty.
 template <class OnEntry>
 void forEachEntry(const std::vector<std::string_view>& lines, OnEntry&& onEntry) {
-    std::string buffer;
     for (const std::string_view line : lines) {
-        buffer.assign(line);
-        applyTabRule(buffer);
-        const std::string_view entry = trimSpaces(buffer);
-        if (!entry.empty()) {
-            onEntry(entry);
+        EntryWords words(line);
+        if (!words.empty()) {
+            onEntry(words);
         }
     }
 }

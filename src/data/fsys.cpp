@@ -290,6 +290,41 @@ bool syncFolder(const fs::path& folder) {
     return synced;
 }
 
+// The whole file at the resolved path; `path` names it in errors.
+std::string readNative(const fs::path& file, std::string_view path) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        throw FileNotFound(std::string(path));
+    }
+    // The bytes go straight into the text, sized once by the file's size; the reads go on
+    // to the end whatever the size said, as the file may change while it is read.
+    struct stat info {};
+    const std::size_t expected =
+        ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    std::string bytes(expected + 1, '\0');  // one byte more, so that the end shows at once
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) {
+            bytes.resize(2 * bytes.size() + 4096);
+        }
+        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ::close(fd);
+            throw FileUnreadable(std::string(path));
+        }
+        used += static_cast<std::size_t>(n);
+    }
+    bytes.resize(used);
+    ::close(fd);
+    return bytes;
+}
+
 }  // namespace
 
 std::string inFolder(std::string_view folder, std::string_view relative) {
@@ -327,33 +362,30 @@ std::string readFile(std::string_view path) {
     if (!p || !isFile(*p)) {
         throw FileNotFound(std::string(path));
     }
-    const int fd = ::open(p->c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        throw FileNotFound(std::string(path));
+    return readNative(*p, path);
+}
+
+void readEachFile(std::string_view folder, std::string_view pattern,
+                  const std::function<void(std::string&& name, std::string&& bytes)>& take) {
+    // The names by the one listing rule; the folder is then looked up once, not once per file.
+    std::vector<std::string> names = list(folder, pattern, Entries::Files);
+    const auto dir = resolve(folder);
+    if (!dir) {
+        throw FileNotFound(std::string(folder));
     }
-    struct stat info {};
-    std::string bytes;
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
-    // Read to the end whatever the size said: the file may change while it is read.
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) {
-            break;
+    std::string path(folder);
+    const std::size_t folderLength = path.size();
+    for (std::string& name : names) {
+        path.resize(folderLength);
+        path += name;
+        std::string bytes;
+        try {
+            bytes = readNative(*dir / text::toUtf8(name), path);
+        } catch (const CoreError&) {
+            continue;  // gone or unreadable since the listing: left out
         }
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ::close(fd);
-            throw FileUnreadable(std::string(path));
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        take(std::move(name), std::move(bytes));
     }
-    ::close(fd);
-    return bytes;
 }
 
 void replaceFile(std::string_view path, std::string_view bytes) {

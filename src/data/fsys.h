@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -56,6 +57,13 @@ void replaceFiles(std::initializer_list<FileBytes> files);
 
 // Deletes the file. Throws FileNotFound when there is none, FileNotWritable when it stays.
 void removeFile(std::string_view path);
+
+// Reads every file of the folder whose name matches the pattern (as list() matches it), in
+// listing order, and hands its name and bytes to `take`: the folder is looked up once, not once
+// per file. A file that cannot be read is left out. Throws FileNotFound when the folder is
+// missing.
+void readEachFile(std::string_view folder, std::string_view pattern,
+                  const std::function<void(std::string&& name, std::string&& bytes)>& take);
 
 enum class Entries { Files, FilesAndFolders };
 

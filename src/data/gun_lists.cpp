@@ -31,10 +31,10 @@ Table<GunEntry> parseGunList(std::string_view bytes, GunList list) {
     }
     const std::vector<std::string_view> lines = listLines(reader);
     guns.reserve(lines.size());
-    forEachEntry(lines, [&](std::string_view rest) {
+    forEachEntry(lines, [&](EntryWords& words) {
         GunEntry& gun = guns.add({});
-        gun.Id = sGetToken(rest);
-        gun.Desc = rest;
+        gun.Id = words.next();
+        gun.Desc = words.rest();
     });
     return guns;
 }

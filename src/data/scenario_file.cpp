@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <span>
 
 #include "data/cell_groups.h"
@@ -74,24 +75,30 @@ std::string entryLine(std::initializer_list<std::string_view> fields) {
 
 // The number form of the flags: a space (a "-" for a negative number), the digits, a space.
 void appendNumberForm(std::string& out, long long number) {
+    char digits[24];
+    const auto magnitude = static_cast<unsigned long long>(number < 0 ? -number : number);
     out += number < 0 ? '-' : ' ';
-    out += std::to_string(number < 0 ? -number : number);
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, magnitude).ptr);
     out += ' ';
 }
 
-// Writes one field of a character line and the TABs after it at `out` and returns its end. Every
-// comma and every CR LF of the value becomes a TAB, so a field never takes more than its value's
-// bytes and its TABs.
-char* putField(char* out, std::string_view value, std::size_t tabs) {
-    for (const char *p = value.data(), *const end = p + value.size(); p != end; ++p) {
-        if (*p == '\r' && p + 1 != end && p[1] == '\n') {
-            ++p;
-            *out++ = '\t';
-        } else {
-            *out++ = *p == ',' ? '\t' : *p;
+// Appends one field of a character line and the TABs after it. Every comma and every CR LF of
+// the value becomes a TAB.
+void appendField(std::string& out, std::string_view value, std::size_t tabs) {
+    if (value.find('\r') == std::string_view::npos) {
+        const std::size_t at = out.size();
+        out.append(value);
+        for (auto c = out.begin() + static_cast<std::ptrdiff_t>(at); c != out.end(); ++c) {
+            *c = *c == ',' ? '\t' : *c;  // a select, not a branch, so that the loop can vectorize
+        }
+    } else {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const bool lineEnd = value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n';
+            i += lineEnd;
+            out += lineEnd || value[i] == ',' ? '\t' : value[i];
         }
     }
-    return std::fill_n(out, tabs, '\t');
+    out.append(tabs, '\t');
 }
 
 // The number of cell groups before the first one without a name: the groups the lists name.
@@ -362,42 +369,43 @@ std::string sBuildCharLine(const Model& model, std::size_t slot) {
         }
     }
 
-    const std::string name = "[" + c.Name + "]";
-    const std::string_view texts[] = {c.Skin,    c.Key,    name,      c.Objective, c.PriGun,
-                                      c.PriAmmo, c.SecGun, c.SecAmmo, c.Health};
-    std::string numbers;  // the eight flags and 0, each with its TAB
-    for (const int flag :
-         {c.ImmuneCS, c.Guard, c.Stay, c.Wander, c.Flee, c.Hunt, c.Attack, c.NoDrawGun, 0}) {
-        appendNumberForm(numbers, flag);
-        numbers += '\t';
-    }
     // The start cells up to the first empty one, each followed by two TABs.
     const std::span<const std::string> cells(
         c.StartCells.begin(), std::find_if(c.StartCells.begin(), c.StartCells.end(),
                                            [](const std::string& cell) { return cell.empty(); }));
     const std::string_view fallback = cells.empty() ? fallbackStartCell(model) : "";
 
-    // A long list of cells is most of the line: it is written into room made once.
-    std::size_t most = numbers.size() + fallback.size() + 2;
-    for (const std::string_view text : texts) {
-        most += text.size() + 1;
+    // A long list of cells is most of the line: room for it is made once.
+    std::size_t expected = c.Name.size() + fallback.size();
+    for (const auto& [field, value] : textFields) {
+        expected += value->size();
     }
     for (const std::string& cell : cells) {
-        most += cell.size() + 2;
+        expected += cell.size() + 2;
     }
-    std::string line(most, '\0');
-    char* end = line.data();
-    for (const std::string_view text : texts) {
-        end = putField(end, text, 1);
+    std::string line;
+    line.reserve(expected + 64);  // and the TABs, brackets and flags around them
+    for (const std::string* text : {&c.Skin, &c.Key}) {
+        appendField(line, *text, 1);
     }
-    end = std::copy(numbers.begin(), numbers.end(), end);
+    line += '[';
+    appendField(line, c.Name, 0);
+    line += "]\t";
+    for (const std::string* text :
+         {&c.Objective, &c.PriGun, &c.PriAmmo, &c.SecGun, &c.SecAmmo, &c.Health}) {
+        appendField(line, *text, 1);
+    }
+    for (const int flag :
+         {c.ImmuneCS, c.Guard, c.Stay, c.Wander, c.Flee, c.Hunt, c.Attack, c.NoDrawGun, 0}) {
+        appendNumberForm(line, flag);
+        line += '\t';
+    }
     for (const std::string& cell : cells) {
-        end = putField(end, cell, 2);
+        appendField(line, cell, 2);
     }
     if (cells.empty()) {
-        end = putField(end, fallback, 2);
+        appendField(line, fallback, 2);
     }
-    line.resize(static_cast<std::size_t>(end - line.data()));
     return line;
 }
 

@@ -1,5 +1,6 @@
 #include "data/scenario_scan.h"
 
+#include <array>
 #include <cstddef>
 
 #include "data/errors.h"
@@ -66,50 +67,112 @@ bool ScannedScenario::namesMap(std::string_view map) const {
     return false;
 }
 
+namespace {
+
+// The line of the bytes that holds the byte at `at`, without its line end (as LineReader cuts
+// it), and where the next line starts.
+std::string_view lineAround(std::string_view bytes, std::size_t at, std::size_t& next) {
+    const std::size_t lf = bytes.rfind('\n', at);
+    const std::size_t start = lf == std::string_view::npos ? 0 : lf + 1;
+    std::size_t end = bytes.find('\n', at);
+    next = end == std::string_view::npos ? bytes.size() : end + 1;
+    if (end == std::string_view::npos) {
+        end = bytes.size();
+    } else if (end > start && bytes[end - 1] == '\r') {
+        --end;
+    }
+    return bytes.substr(start, end - start);
+}
+
+// The last line of the bytes, as LineReader gives it last; nothing for empty bytes.
+std::optional<std::string_view> lastLine(std::string_view bytes) {
+    if (bytes.empty()) {
+        return std::nullopt;
+    }
+    const bool ended = bytes.back() == '\n';  // the final line end gives no extra line
+    const std::string_view body = ended ? bytes.substr(0, bytes.size() - 1) : bytes;
+    const std::size_t lf = body.rfind('\n');
+    std::string_view line = lf == std::string_view::npos ? body : body.substr(lf + 1);
+    if (ended && !line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+// Finds "mapname" with letter case ignored: Horspool's search, whose table shifts by the folded
+// byte under the key's last letter. Folding bit 0x20 of both sides compares letters only, and
+// the key is letters only.
+class MapKeySearch {
+  public:
+    MapKeySearch() {
+        shift_.fill(static_cast<unsigned char>(kKey.size()));
+        for (std::size_t i = 0; i + 1 < kKey.size(); ++i) {
+            const auto c = static_cast<unsigned char>(kKey[i]);
+            shift_[c] = shift_[c & ~0x20u] = static_cast<unsigned char>(kKey.size() - 1 - i);
+        }
+    }
+    // The position of the first find at or after `from`, or npos.
+    std::size_t find(std::string_view bytes, std::size_t from) const {
+        const std::size_t n = kKey.size();
+        for (std::size_t at = from; at + n <= bytes.size();) {
+            std::size_t k = n;
+            while (k > 0 && (static_cast<unsigned char>(bytes[at + k - 1]) | 0x20u) ==
+                                static_cast<unsigned char>(kKey[k - 1])) {
+                --k;
+            }
+            if (k == 0) {
+                return at;
+            }
+            at += shift_[static_cast<unsigned char>(bytes[at + n - 1])];
+        }
+        return std::string_view::npos;
+    }
+
+  private:
+    static constexpr std::string_view kKey = "mapname";
+    std::array<unsigned char, 256> shift_{};
+};
+
+}  // namespace
+
+ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes) {
+    ScannedScenario file;
+    file.ListedName = sListedScenName(fileName);
+    file.FileName = std::move(fileName);
+    // Only the lines that hold the key matter, and a file has few of them: the key is searched
+    // in the whole file, and only the lines around the finds are cut.
+    static const MapKeySearch search;
+    std::size_t from = 0;
+    for (std::size_t at = search.find(bytes, from); at != std::string_view::npos;
+         at = search.find(bytes, from)) {
+        const std::string_view line = lineAround(bytes, at, from);
+        if (!CommentLine(line)) {
+            if (const auto value = sScanMapName(line)) {
+                file.MapValues.emplace_back(*value);
+            }
+        }
+    }
+    const auto last = lastLine(bytes);
+    file.EndsInComment = last && CommentLine(*last);
+    return file;
+}
+
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir) {
     return sScanScenarios(scenariosDir, {});
 }
 
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir,
                                             const ScanVisitor& onFile) {
-    std::vector<std::string> names;
+    std::vector<ScannedScenario> scan;
     try {
-        names = fsys::list(scenariosDir, "*.kmv", fsys::Entries::Files);
+        fsys::readEachFile(scenariosDir, "*.kmv", [&](std::string&& name, std::string&& bytes) {
+            ScannedScenario& file = scan.emplace_back(sScanScenarioBytes(std::move(name), bytes));
+            if (onFile) {
+                onFile(file, bytes);
+            }
+        });
     } catch (const FileNotFound&) {
         return {};
-    }
-    std::vector<ScannedScenario> scan;
-    scan.reserve(names.size());
-    std::string path(scenariosDir);
-    const std::size_t dirLength = path.size();
-    for (auto& name : names) {
-        path.resize(dirLength);
-        path += name;
-        std::string bytes;
-        try {
-            bytes = fsys::readFile(path);
-        } catch (const CoreError&) {
-            continue;
-        }
-        ScannedScenario file;
-        file.ListedName = sListedScenName(name);
-        text::LineReader lines(bytes);
-        bool lastWasComment = false;
-        while (const auto line = lines.next()) {
-            lastWasComment = CommentLine(*line);
-            if (lastWasComment) {
-                continue;
-            }
-            if (const auto value = sScanMapName(*line)) {
-                file.MapValues.emplace_back(*value);
-            }
-        }
-        file.EndsInComment = lastWasComment;
-        file.FileName = std::move(name);
-        if (onFile) {
-            onFile(file, bytes);
-        }
-        scan.push_back(std::move(file));
     }
     return scan;
 }

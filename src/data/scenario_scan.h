@@ -38,6 +38,9 @@ struct ScannedScenario {
     bool namesMap(std::string_view map) const;
 };
 
+// The scan of one scenario file's bytes.
+ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes);
+
 // Reads every "*.kmv" file of the folder once, in the folder's listing order, skipping comment
 // lines (a line holding "{" or "//"). A missing folder gives no files; a file that cannot be
 // read is left out. `scenariosDir` is the folder as the model holds it (gScenariosDir).

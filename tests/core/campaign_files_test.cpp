@@ -231,6 +231,49 @@ TEST(CampaignTextWriteTest, RefusesTextsThatTheFilesCannotCarry) {
     EXPECT_THROW(sSaveCampDat(rows, "C.dat"), TextRefused);  // the condition
 }
 
+// The test looks at eight bytes at a time: a refused character is found at every place of a text
+// of any length, and no other byte is refused.
+TEST(CampaignTextWriteTest, FindsARefusedCharacterAnywhereAndOnlyThose) {
+    const auto refused = [](const std::string& nextMap, const std::string& condition) {
+        CampaignRows rows;
+        rows.row(3, 1) = used("M", "S", condition, 0, 1, true, nextMap, "", 0);
+        bool text = false;
+        bool game = false;
+        try {
+            sSaveCampText(rows, "C.txt");
+        } catch (const TextRefused&) {
+            text = true;
+        }
+        try {
+            sSaveCampDat(rows, "C.dat");
+        } catch (const TextRefused&) {
+            game = true;
+        }
+        return std::pair{text, game};
+    };
+    for (std::size_t size = 1; size <= 17; ++size) {
+        for (std::size_t at = 0; at < size; ++at) {
+            for (const char c : {'"', '\r', '\n', '\t'}) {
+                std::string text(size, 'a');
+                text[at] = c;
+                const auto [inText, inGame] = refused(text, text);
+                EXPECT_EQ(inText, c != '\t') << size << " " << at << " " << int(c);
+                EXPECT_EQ(inGame, c != '"') << size << " " << at << " " << int(c);
+            }
+        }
+    }
+    std::string others;
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte != '"' && byte != '\r' && byte != '\n' && byte != '\t') {
+            others += static_cast<char>(byte);
+        }
+    }
+    for (std::size_t from = 0; from < 8; ++from) {
+        const std::string text = others.substr(from);
+        EXPECT_EQ(refused(text, text), (std::pair{false, false})) << from;
+    }
+}
+
 // --- Reading a campaign from the game folder, and saving it
 
 using CampaignFolderTest = vh::testing::GameFolderTest;

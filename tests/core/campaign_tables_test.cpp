@@ -79,6 +79,29 @@ TEST(CampaignRowsTest, KeepsReferencesValidAsAnEntryGrowsAndCopiesDeep) {
     EXPECT_NE(copy, rows);
     copy = rows;
     EXPECT_EQ(copy, rows);
+    EXPECT_EQ(copy.size(), rows.size());
+}
+
+TEST(CampaignRowsTest, MovesItsRowsAlongAndLeavesTheSourceEmptyAndUsable) {
+    CampaignRows rows;
+    CampaignRow& kept = rows.row(9999, 100);
+    kept.Map = "MAPA";
+    rows.row(0, 0).Media = "intro";
+    const CampaignRows before = rows;
+
+    CampaignRows moved = std::move(rows);
+    EXPECT_EQ(&moved.row(9999, 100), &kept);
+    EXPECT_EQ(moved, before);
+    EXPECT_EQ(moved.size(), before.size());
+    EXPECT_TRUE(rows.empty());  // NOLINT(bugprone-use-after-move): the source stays usable
+    rows.row(3, 2).Map = "MAPC";
+    EXPECT_EQ(rows.size(), 3u);
+
+    moved = std::move(rows);
+    EXPECT_EQ(moved.get(3, 2).Map, "MAPC");
+    EXPECT_FALSE(moved.inUse(9999, 100));
+    EXPECT_EQ(moved.size(), 3u);
+    EXPECT_TRUE(rows.empty());  // NOLINT(bugprone-use-after-move)
 }
 
 // A model holding a campaign in every table: its rows, the entry screen's working state, the

@@ -86,7 +86,7 @@ TEST(parseCatalogue, Cases) {
          {"BGq_5"},
          {}},
         {"TABs separate words like spaces; spaces around the line go",
-         fileOf({"Characters", "  k\t2\t3 4 5\t\t6 BGa_1\t8\tTab  Man\t "}),
+         fileOf({"Characters", "  k\t2\t3 4 5\t\t6 BGa_1\t8\tTab \tMan\t "}),
          {{"k", "BGa_1", "BG", "Tab  Man"}},
          {"Tab  Man"},
          {}},

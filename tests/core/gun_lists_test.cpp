@@ -48,7 +48,7 @@ TEST(parseGunList, Cases) {
          {{"X", "X"}}},
         {"an id, a TAB and a description of several words",
          GunList::Primary,
-         fileOf({"PriGuns", "  m4\tColt  M4 carbine \t"}),
+         fileOf({"PriGuns", "  m4\tColt \tM4 carbine \t"}),
          {{"m4", "Colt  M4 carbine"}}},
         {"a comment right before } makes no gun }",
          GunList::Primary,

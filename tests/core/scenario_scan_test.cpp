@@ -54,6 +54,40 @@ TEST(sListedScenName, TextAfterTheFirstUnderscoreUpToTheNextDot) {
     }
 }
 
+TEST(sScanScenarioBytes, KeyLinesOutsideCommentsAndTheLastLine) {
+    struct Case {
+        std::string what;
+        std::string bytes;
+        Names values;
+        bool endsInComment;
+    };
+    const std::vector<Case> cases = {
+        {"the writer's line",
+         fileOf({"Mission_Info", "{", "\tMapName\tDock", "}"}),
+         {"Dock"},
+         false},
+        {"a key in a comment line", fileOf({"// MapName Roof", "x { mapname Roof"}), {}, true},
+        {"two key lines, one in capitals",
+         fileOf({"\tMAPNAME\tA", "\tMapName\tB"}),
+         {"A", "B"},
+         false},
+        {"a key at the end of the file without a line end", "x\n\tMapName\tEnd", {"End"}, false},
+        {"a key at the line end", "\tMapName\r\n", {""}, false},
+        {"a lone LF ends a line; a lone CR does not", "\tMapName\tA\rB\n", {"A\rB"}, false},
+        {"a last line that is a comment, without a line end", "\tMapName\tA\n{", {"A"}, true},
+        {"a comment before the last line only", "{\r\n}\r\n", {}, false},
+        {"mixed case after near misses", "mapnam mapnamx\n\tMaPnAmE\tA\nmapnam", {"A"}, false},
+        {"only a line end", "\r\n", {}, false},
+        {"empty", "", {}, false},
+    };
+    for (const Case& c : cases) {
+        const ScannedScenario file = sScanScenarioBytes("A_B.kmv", c.bytes);
+        EXPECT_EQ(file.MapValues, c.values) << c.what;
+        EXPECT_EQ(file.EndsInComment, c.endsInComment) << c.what;
+        EXPECT_EQ(file.ListedName, "B");
+    }
+}
+
 class ScenarioScanTest : public testing::GameFolderTest {
   protected:
     void scenario(const std::string& name, const std::string& bytes) {

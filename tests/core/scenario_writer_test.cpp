@@ -66,12 +66,12 @@ TEST(ScenarioWriter, WritesTheVariantsOfTheExampleScenario) {
          }},
         {"a comma in the name becomes a TAB, and so does a CR LF; a lone CR stays",
          [](Model& m, MissionTexts&) {
-             m.gSlots[1].Name = "Thug, Jr";
+             m.gSlots[1].Name = "Thug, Jr\r\nII";
              m.gSlots[1].PriGun = "gun\r\n2";
              m.gSlots[1].SecGun = "sgun2\r";
          },
          [](auto& l) {
-             l[kThugLine].replace(l[kThugLine].find("[Thug]"), 6, "[Thug\t Jr]");
+             l[kThugLine].replace(l[kThugLine].find("[Thug]"), 6, "[Thug\t Jr\tII]");
              l[kThugLine].replace(l[kThugLine].find("gun2"), 4, "gun\t2");
              l[kThugLine].replace(l[kThugLine].find("sgun2"), 5, "sgun2\r");
          }},

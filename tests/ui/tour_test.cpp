@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "demo_art.h"
+#include "main_window_fixture.h"
 #include "ui/name_dialog.h"
 #include "ui/text_box.h"
 
@@ -93,6 +94,42 @@ TEST_F(Tour, AWindowWithItsNameDialogOpen) {
     save(both, "name_dialog_over_its_window");
     save(d.grab().toImage(), "name_dialog");
     d.picCancel_Click();
+}
+
+class MainWindowTour : public MainWindowTest {
+  protected:
+    MainWindowTour() { QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR)); }
+    static void save(QWidget& window, const char* name) {
+        const QString path = QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/") +
+                             QString::fromLatin1(name) + QStringLiteral(".png");
+        EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+    }
+};
+
+TEST_F(MainWindowTour, BrowsePreviewEditAndCreate) {
+    FrmKMV& w = start();
+    moveTo(*w.picNew);
+    save(w, "main_window_browse");
+
+    click(w.lblScenName[3]);
+    moveTo(*w.picEdit);
+    save(w, "main_window_preview");
+
+    click(*w.picEdit);
+    moveTo(*w.picBackground, {10, 10});
+    save(w, "main_window_edit");
+    press(*w.picCancel);
+    release(*w.picCancel);
+
+    click(*w.picNew);
+    FrmNewDlg& dialog = *forms.ifLoaded<FrmNewDlg>();
+    ASSERT_TRUE(waitActive(dialog));
+    type(dialog, "night run");
+    save(w, "main_window_under_the_dialog");
+    save(dialog, "new_scenario_dialog");
+    click(*dialog.picOK);
+    moveTo(*w.picBackground, {10, 10});
+    save(w, "main_window_create");
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+// The main window on the full-size game, offscreen.
+//   startup:    from nothing to the main window's first paint (the model, the data files, the
+//               entity screen loaded hidden, the first map's list, picture and cell groups),
+//               against a bare Qt window showing one 800 x 600 bitmap from disk.
+//   map_switch: one step of the right map arrow (the new map's list from every scenario file,
+//               its establishing picture) and the preview of its first scenario, against a
+//               plain read of the same files: every scenario file read and cut into lines, the
+//               establishing picture decoded, the previewed file read and cut again.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/model.h"
+#include "data/scenario_scan.h"
+#include "ratio.h"
+#include "scenario/frm_kmv.h"
+#include "ui/window_registry.h"
+#include "window_bench.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file's bytes by a plain stream.
+std::string plainBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The lines of the bytes, as views, by a plain loop.
+std::size_t plainLines(std::string_view bytes, std::vector<std::string_view>& lines) {
+    lines.clear();
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at < end) {
+        const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+        const char* lf = found ? static_cast<const char*>(found) : end;
+        std::string_view line(at, static_cast<std::size_t>(lf - at));
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        lines.push_back(line);
+        at = lf + 1;
+    }
+    return lines.size();
+}
+
+// A folder of the game spelled as the generator spells it.
+fs::path gamePath(const std::string& folder, const char* relative) {
+    return fs::path(folder) / relative;
+}
+
+bool haveGame(benchmark::State& state, std::string& folder) {
+    folder = vh::bench::fullSizeGameFolder();
+    if (folder.empty()) {
+        state.SkipWithError("no full-size game folder (bench/run makes one)");
+        return false;
+    }
+    vh::bench::startApplication();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// startup
+
+// The editor from nothing: each run its own model, registry and windows.
+struct Editor {
+    explicit Editor(const std::string& folder) { model.setFolders(folder); }
+    vh::Model model;
+    vh::bench::SilentMessages messages;
+    vh::ui::WindowRegistry forms{model, messages};
+};
+
+void BM_StartUp(benchmark::State& state) {
+    std::string folder;
+    if (!haveGame(state, folder)) {
+        return;
+    }
+    for (auto _ : state) {
+        auto editor = std::make_unique<Editor>(folder);
+        vh::FrmKMV& window = editor->forms.get<vh::FrmKMV>();
+        window.show();
+        window.repaint();
+        state.PauseTiming();
+        editor->forms.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        editor.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpFloor(benchmark::State& state) {
+    std::string folder;
+    if (!haveGame(state, folder)) {
+        return;
+    }
+    const QString background = QString::fromStdString(
+        gamePath(folder, "ScenShell/Missions/Scn_MISSION_background.bmp").string());
+    for (auto _ : state) {
+        auto window = std::make_unique<QWidget>();
+        window->setFixedSize(800, 600);
+        auto* picture = new QLabel(window.get());
+        picture->setPixmap(QPixmap::fromImage(QImage(background)));  // from disk, uncached
+        picture->resize(800, 600);
+        window->show();
+        window->repaint();
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpFloor)->Unit(benchmark::kMillisecond);
+VH_BENCH_RATIO(startup, "BM_StartUp", "BM_StartUpFloor");
+
+// ---------------------------------------------------------------------------------------------
+// map_switch
+
+// The main window loaded once, and for each map the file its list shows first.
+struct LoadedWindow {
+    explicit LoadedWindow(const std::string& folder) : editor(folder) {
+        window = &editor.forms.get<vh::FrmKMV>();
+        window->show();
+        for (const auto& file : vh::sScanScenarios(editor.model.gScenariosDir)) {
+            for (const auto& map : file.MapValues) {
+                firstFile.try_emplace(map, file.FileName);
+            }
+        }
+    }
+    Editor editor;
+    vh::FrmKMV* window = nullptr;
+    std::map<std::string, std::string> firstFile;
+};
+
+LoadedWindow& loadedWindow(const std::string& folder) {
+    static const std::unique_ptr<LoadedWindow> loaded = std::make_unique<LoadedWindow>(folder);
+    return *loaded;
+}
+
+void BM_MapSwitch(benchmark::State& state) {
+    std::string folder;
+    if (!haveGame(state, folder)) {
+        return;
+    }
+    vh::FrmKMV& window = *loadedWindow(folder).window;
+    for (auto _ : state) {
+        window.picMapNameR_Click();
+        if (window.lblScenName.ubound() >= 1) {
+            window.lblScenName_Click(1);
+        }
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MapSwitch)->Unit(benchmark::kMillisecond);
+
+void BM_MapSwitchFloor(benchmark::State& state) {
+    std::string folder;
+    if (!haveGame(state, folder)) {
+        return;
+    }
+    const LoadedWindow& loaded = loadedWindow(folder);
+    const vh::Model& model = loaded.editor.model;
+    const fs::path scenarios = gamePath(folder, "Scenarios");
+    const fs::path estab = gamePath(folder, "ScenShell/Estab");
+    std::size_t mapIdx = 1;
+    std::vector<std::string_view> lines;
+    for (auto _ : state) {
+        mapIdx = mapIdx >= model.gMapCount() ? 1 : mapIdx + 1;
+        const std::string& map = model.gMapNames[mapIdx];
+        std::size_t count = 0;
+        for (const auto& entry : fs::directory_iterator(scenarios)) {
+            if (entry.path().extension() == ".kmv") {
+                count += plainLines(plainBytes(entry.path()), lines);
+            }
+        }
+        fs::path picture = estab / (map + ".bmp");
+        if (!fs::exists(picture)) {
+            picture = estab / "missionmod.bmp";
+        }
+        QImage shown(QString::fromStdString(picture.string()));
+        benchmark::DoNotOptimize(shown.constBits());
+        if (const auto first = loaded.firstFile.find(map); first != loaded.firstFile.end()) {
+            count += plainLines(plainBytes(scenarios / first->second), lines);
+        }
+        benchmark::DoNotOptimize(count);
+    }
+}
+BENCHMARK(BM_MapSwitchFloor)->Unit(benchmark::kMillisecond);
+VH_BENCH_RATIO(map_switch, "BM_MapSwitch", "BM_MapSwitchFloor");
+
+}  // namespace
