@@ -77,5 +77,8 @@ int main(int argc, char** argv) {
             std::printf("ratio %s %.2f\n", r.name.c_str(), measured / floor);
         }
     }
+    // Out before the static objects go: a benchmark's window that outlives the application may
+    // fail in its destructor, and the ratios must reach a pipe all the same.
+    std::fflush(stdout);
     return 0;
 }

@@ -13,10 +13,9 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,10 +33,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A file's bytes by a plain stream.
+// A file's bytes, read whole into a string of its size.
 std::string plainBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    if (std::FILE* in = std::fopen(file.c_str(), "rb")) {
+        std::error_code ec;
+        bytes.resize(static_cast<std::size_t>(fs::file_size(file, ec)));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+        std::fclose(in);
+    }
+    return bytes;
 }
 
 // The lines of the bytes, as views, by a plain loop.

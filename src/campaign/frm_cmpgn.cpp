@@ -9,6 +9,7 @@
 
 #include "campaign/campaign_files.h"
 #include "campaign/campaign_tables.h"
+#include "campaign/frm_cmpgn1.h"
 #include "campaign/frm_new_camp.h"
 #include "data/errors.h"
 #include "data/fsys.h"
@@ -34,8 +35,6 @@ constexpr const ui::PagedListDesign& kRows = ui::pagedLists::kCampaignList;
 
 constexpr int kWindowWidth = 12015;
 constexpr int kWindowHeight = 9015;
-constexpr QRgb kListBack = qRgb(64, 64, 64);
-constexpr QRgb kListText = qRgb(192, 192, 192);
 
 // The lines of the design, from one point to another (twips): a box around the campaign rows and
 // two lines by the start choice.
@@ -48,33 +47,6 @@ constexpr std::array<LineDesign, 6> kLines = {{{3690, 5445, 7800, 5445},
                                                {6660, 1440, 6660, 3885},
                                                {6660, 3885, 4260, 3885},
                                                {6660, 1440, 4260, 1440}}};
-
-// A line one pixel wide in red.
-QWidget* makeLine(QWidget* parent, const LineDesign& d) {
-    auto* line = new QWidget(parent);
-    const int width = std::max(std::abs(d.x2 - d.x1), twips::kPerPixel);
-    const int height = std::max(std::abs(d.y2 - d.y1), twips::kPerPixel);
-    twips::place(*line, {std::min(d.x1, d.x2), std::min(d.y1, d.y2), width, height});
-    ui::setBackColor(*line, QColor(255, 0, 0));
-    line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return line;
-}
-
-// The dark look of the two lists and the media box: bold 8.25, light grey on dark grey.
-void darkLook(QWidget& w) {
-    w.setFont(ui::designFont(8.25, true));
-    QPalette pal = w.palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) {
-            pal.setColor(group, role, QColor(kListBack));
-        }
-        for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
-            pal.setColor(group, role, QColor(kListText));
-        }
-    }
-    w.setPalette(pal);
-    w.setAutoFillBackground(true);
-}
 
 // The media text goes into a quoted field of the editor's file, where nothing escapes a double
 // quote: the box refuses it, typed or pasted, besides what Windows-1252 cannot hold.
@@ -110,16 +82,7 @@ std::string campaignCaption(std::string_view fileName) {
 
 FrmCmpgn::FrmCmpgn(ui::WindowRegistry& forms) : Form(forms) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(ui::toQString(ui::kProgramTitle));
-    twips::fixWindowSize(*this, kWindowWidth, kWindowHeight);
-    ui::setBackColor(*this, Qt::black);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
-
-    picBackground = new ui::PictureBox(this);
-    ui::designBackground(*picBackground, {0, 0, 375, 315});
-    setBackground(*picBackground);
+    picBackground = designScreen(kWindowWidth, kWindowHeight);
 
     auto* rowTemplate = new ui::Label(this);
     twips::place(*rowTemplate, {4260, 1185, 2415, 270});
@@ -154,7 +117,7 @@ FrmCmpgn::FrmCmpgn(ui::WindowRegistry& forms) : Form(forms) {
     twips::place(*txtMediaFile, {2700, 5340, 2775, 285});
     txtMediaFile->setValidator(new MediaValidator(txtMediaFile));
     for (QWidget* w : std::initializer_list<QWidget*>{cmbMapList, cmbScenList, txtMediaFile}) {
-        darkLook(*w);
+        ui::campaignListLook(*w);
     }
 
     picNext = new ui::PictureButton(this, model(), design::picNext);
@@ -163,7 +126,7 @@ FrmCmpgn::FrmCmpgn(ui::WindowRegistry& forms) : Form(forms) {
     picSave->setJustSavedFlag(&model().gCampaign.gJustSaved);
     picQuit = new ui::PictureButton(this, model(), design::picQuit);
     for (std::size_t i = 0; i < kLines.size(); ++i) {
-        Line[i] = makeLine(this, kLines[i]);
+        Line[i] = ui::makeRedLine(this, kLines[i].x1, kLines[i].y1, kLines[i].x2, kLines[i].y2);
     }
 
     campaignRows = new ui::PagedRowList(
@@ -352,8 +315,7 @@ void FrmCmpgn::picNext_Click() {
 }
 
 bool FrmCmpgn::openEntryScreen() {
-    // The entry screen opens entry 1 here: return forms().get<FrmCmpgn1>().openFirstEntry();
-    return false;
+    return forms().get<FrmCmpgn1>().openFirstEntry();
 }
 
 std::string FrmCmpgn::startMap() const {

@@ -85,13 +85,17 @@ void appendNumberForm(std::string& out, long long number) {
 // Appends one field of a character line and the TABs after it. Every comma and every CR LF of
 // the value becomes a TAB.
 void appendField(std::string& out, std::string_view value, std::size_t tabs) {
-    if (value.find('\r') == std::string_view::npos) {
-        const std::size_t at = out.size();
-        out.append(value);
-        for (auto c = out.begin() + static_cast<std::ptrdiff_t>(at); c != out.end(); ++c) {
-            *c = *c == ',' ? '\t' : *c;  // a select, not a branch, so that the loop can vectorize
-        }
-    } else {
+    // One pass over the appended bytes makes the commas TABs and notes a CR; only a value with a
+    // CR, which may end a line, is written again byte by byte.
+    const std::size_t at = out.size();
+    out.append(value);
+    bool cr = false;
+    for (auto c = out.begin() + static_cast<std::ptrdiff_t>(at); c != out.end(); ++c) {
+        cr |= *c == '\r';
+        *c = *c == ',' ? '\t' : *c;  // a select, not a branch, so that the loop can vectorize
+    }
+    if (cr) {
+        out.resize(at);
         for (std::size_t i = 0; i < value.size(); ++i) {
             const bool lineEnd = value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n';
             i += lineEnd;
@@ -141,7 +145,7 @@ void writeStartSet(text::FileText& out, std::string_view header, const Model& mo
         if (const std::string_view mark = commentMark(group.GroupLine); !mark.empty()) {
             refuseCellGroup(model, map, group.Name, mark);
         }
-        out.line(entryLine({group.GroupLine}));
+        out.tabbedLine(group.GroupLine);
     };
     out.line(header).line("{");
     const std::size_t listed = listedGroups(model);
@@ -298,7 +302,7 @@ std::string buildFile(const Model& model, const MissionTexts& texts, SaveEffects
         std::string charLine = sBuildCharLine(model, s);
         checkStartCells(model, texts.MapName, s);
         checkCharLine(model, texts.MapName, s, charLine);
-        out.line(entryLine({charLine}));
+        out.tabbedLine(charLine);
         effects.charLines.emplace_back(s, std::move(charLine));
     }
     out.line("}");

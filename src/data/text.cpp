@@ -148,6 +148,11 @@ FileText& FileText::line(std::string_view text) {
     return *this;
 }
 
+FileText& FileText::tabbedLine(std::string_view text) {
+    bytes_.push_back('\t');
+    return line(text);
+}
+
 std::vector<std::string> splitLines(std::string_view bytes) {
     std::vector<std::string> lines;
     LineReader reader(bytes);

@@ -76,6 +76,8 @@ class LineReader {
 class FileText {
   public:
     FileText& line(std::string_view text = {});
+    // A line of one TAB and the text, as the entry lines of a section are written.
+    FileText& tabbedLine(std::string_view text);
     const std::string& bytes() const& { return bytes_; }
     std::string bytes() && { return std::move(bytes_); }
 

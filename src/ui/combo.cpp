@@ -38,6 +38,17 @@ void Combo::clearItems() {
     clear();
 }
 
+void Combo::setItems(const std::vector<std::string>& items) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) {
+        texts.append(toQString(item));
+    }
+    const QSignalBlocker block(this);
+    clear();
+    addItems(texts);
+}
+
 std::string Combo::text() const {
     return itemText(currentIndex());
 }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vh::ui {
 
@@ -21,6 +22,8 @@ class Combo : public QComboBox {
     // (text::lessFolded), after the items equal to it.
     void addItemSorted(std::string_view text);
     void clearItems();
+    // The items in place of the list's, in one call: no selection, no handler.
+    void setItems(const std::vector<std::string>& items);
     int listCount() const { return count(); }
     int listIndex() const { return currentIndex(); }
     // The selected item's text; empty when nothing is selected.

@@ -1,9 +1,16 @@
 #include "ui/form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
+#include "ui/look.h"
+#include "ui/messages.h"
+#include "ui/name_rows.h"
 #include "ui/picture_box.h"
+#include "ui/twips.h"
+#include "ui/widget_text.h"
 #include "ui/window_registry.h"
 
 namespace vh::ui {
@@ -26,6 +33,19 @@ Form* Form::of(const QWidget* control) {
 void Form::setBackground(PictureBox& background) {
     background_ = &background;
     setMouseTracking(true);
+}
+
+PictureBox* Form::designScreen(int width, int height) {
+    setWindowTitle(toQString(kProgramTitle));
+    twips::fixWindowSize(*this, width, height);
+    setBackColor(*this, Qt::black);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    auto* background = new PictureBox(this);
+    designBackground(*background, {0, 0, 375, 315});
+    setBackground(*background);
+    return background;
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event) {

@@ -37,6 +37,10 @@ class Form : public QWidget {
     // hover away.
     void setBackground(PictureBox& background);
 
+    // The design of a screen of the campaign editor: the program's title, a fixed size (twips)
+    // on black, centred on the screen, and its background box, designed and set as above.
+    PictureBox* designScreen(int width, int height);
+
     // The form the control lies in, or nothing for a control outside every form.
     static Form* of(const QWidget* control);
 

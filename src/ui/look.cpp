@@ -3,7 +3,11 @@
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+#include "ui/twips.h"
 
 namespace vh::ui {
 namespace {
@@ -38,6 +42,33 @@ QColor backColor(const QWidget& w) {
 
 void setForeColor(QWidget& w, const QColor& colour) {
     setRole(w, QPalette::WindowText, colour);
+}
+
+QWidget* makeRedLine(QWidget* parent, int x1, int y1, int x2, int y2) {
+    auto* line = new QWidget(parent);
+    const int width = std::max(std::abs(x2 - x1), twips::kPerPixel);
+    const int height = std::max(std::abs(y2 - y1), twips::kPerPixel);
+    twips::place(*line, {std::min(x1, x2), std::min(y1, y2), width, height});
+    setBackColor(*line, QColor(255, 0, 0));
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return line;
+}
+
+void campaignListLook(QWidget& w) {
+    const QColor back(64, 64, 64);
+    const QColor text(192, 192, 192);
+    w.setFont(designFont(8.25, true));
+    QPalette pal = w.palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) {
+            pal.setColor(group, role, back);
+        }
+        for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+            pal.setColor(group, role, text);
+        }
+    }
+    w.setPalette(pal);
+    w.setAutoFillBackground(true);
 }
 
 }  // namespace vh::ui

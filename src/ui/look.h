@@ -21,4 +21,12 @@ QColor backColor(const QWidget& w);
 // The text colour, also in the disabled state.
 void setForeColor(QWidget& w, const QColor& colour);
 
+// The red lines of the campaign screens' designs, from one point to another (twips), one pixel
+// wide; they take no mouse input.
+QWidget* makeRedLine(QWidget* parent, int x1, int y1, int x2, int y2);
+
+// The dark look of the campaign screens' lists and media boxes: bold 8.25, light grey on dark
+// grey, in every state.
+void campaignListLook(QWidget& w);
+
 }  // namespace vh::ui

@@ -16,6 +16,7 @@
 #include "data/map_list.h"
 #include "data/ui_texts.h"
 #include "demo_game_copy.h"
+#include "list_input.h"
 #include "test_window.h"
 #include "ui/bitmap.h"
 #include "ui/combo.h"
@@ -263,14 +264,6 @@ TEST_F(CampaignListTest, AMissingCampaignFolderGivesAnEmptyList) {
 }
 
 // --- The start lists
-
-std::vector<std::string> itemsOf(const ui::Combo& list) {
-    std::vector<std::string> items;
-    for (int i = 0; i < list.listCount(); ++i) {
-        items.push_back(list.itemText(i));
-    }
-    return items;
-}
 
 const std::vector<std::string> kBankScenarios = {
     "ALARM",   "ARMORED CAR", "BACKDOOR", "DOUBLE CROSS", "GETAWAY", "LOBBY",

@@ -9,18 +9,11 @@
 
 #include "demo_game_copy.h"
 #include "entity_screen_fixture.h"
+#include "list_input.h"
 #include "ui/picture_button.h"
 
 namespace vh::testing {
 namespace {
-
-std::vector<std::string> itemsOf(const ui::Combo& list) {
-    std::vector<std::string> items;
-    for (int i = 0; i < list.listCount(); ++i) {
-        items.push_back(list.itemText(i));
-    }
-    return items;
-}
 
 std::vector<int> shownRows(const ui::ControlArray<ui::Combo>& rows) {
     std::vector<int> shown;

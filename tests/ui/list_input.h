@@ -6,11 +6,22 @@
 
 #include <QApplication>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "ui/combo.h"
 #include "window_fixture.h"
 
 namespace vh::testing {
+
+// The list's items, in order.
+inline std::vector<std::string> itemsOf(const ui::Combo& list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list.listCount(); ++i) {
+        items.push_back(list.itemText(i));
+    }
+    return items;
+}
 
 inline void chooseItem(ui::Combo& list, int item) {
     QWindow* window = list.window()->windowHandle();

@@ -20,6 +20,7 @@
 
 #include "data/model.h"
 #include "support/temp_folder.h"
+#include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/messages.h"
 #include "ui/window_registry.h"
@@ -44,6 +45,14 @@ class FakeMessages : public ui::Messages {
         const bool yes = answers.front();
         answers.pop_front();
         return yes;
+    }
+    // The texts shown, in order.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const Shown& s : shown) {
+            out.push_back(s.text);
+        }
+        return out;
     }
     std::vector<Shown> shown;
     std::deque<bool> answers;
@@ -89,6 +98,18 @@ inline void writeArrowFaces(const TempFolder& game, std::string_view folder, std
         writeBitmap(game, std::string(folder) + std::string(base) + suffixes[f] + ".bmp", size,
                     kFaceColours[f]);
     }
+}
+
+// The elements of a control array that are shown, by index.
+template <class W>
+std::vector<int> shownElements(const ui::ControlArray<W>& array) {
+    std::vector<int> shown;
+    for (int i = 1; i <= array.ubound(); ++i) {
+        if (array.exists(i) && !array[i].isHidden()) {
+            shown.push_back(i);
+        }
+    }
+    return shown;
 }
 
 class WindowTest : public ::testing::Test {

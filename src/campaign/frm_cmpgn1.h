@@ -1,0 +1,120 @@
+// The campaign entry screen: one entry of the campaign being edited, its map and scenario, and an
+// outcome row for each way its scenario can end (success, failure, the success and the failure of
+// each objective line). Each row has a lock toggle, a priority list and a route: a map list, a
+// scenario list and a Next arrow to the entry the row leads to, or an end of the campaign.
+//
+// The campaign list's Next opens it (openFirstEntry) and disables the list; Main, back at the
+// first entry and the window's close box store the rows and give the list back with its Save.
+// Every move to an entry is checked first (campaign_entry.h): a failed check shows its message
+// and changes nothing.
+#pragma once
+
+#include <QFrame>
+#include <QPointer>
+#include <string>
+#include <vector>
+
+#include "campaign/campaign_entry.h"
+#include "ui/control_array.h"
+#include "ui/form.h"
+
+namespace vh::ui {
+class Combo;
+class Label;
+class PagedRowList;
+class PictureBox;
+class PictureButton;
+class TextBox;
+class WindowRegistry;
+}  // namespace vh::ui
+
+namespace vh {
+
+// The frame of an outcome row: a box with its caption at the top left.
+class ObjectiveFrame : public QFrame {
+    Q_OBJECT
+  public:
+    explicit ObjectiveFrame(QWidget* parent);
+    void setCaption(const std::string& caption);
+    const std::string& caption() const { return caption_; }
+    void copyLookFrom(const ObjectiveFrame& other);
+
+  private:
+    ui::Label* captionLabel_;
+    std::string caption_;
+};
+
+class FrmCmpgn1 : public ui::Form {
+    Q_OBJECT
+  public:
+    explicit FrmCmpgn1(ui::WindowRegistry& forms);
+
+    // --- Controls
+    ui::PictureBox* picBackground;
+    ui::Label* lblCampName;
+    ui::Label* lblMissionName;   // the entry's map
+    ui::Label* lblScenarioName;  // the entry's scenario
+    ui::PictureButton* picLastCampNum;
+    ui::PictureButton* picMain;
+    ui::PictureButton* picObjLstUp;
+    ui::PictureButton* picObjLstDown;
+    QWidget* Line3;
+    QWidget* Line4;
+    // The rows' arrays; element 0 is the hidden template, rows 1 to R are the entry's.
+    ui::ControlArray<ObjectiveFrame> frmObjective;
+    ui::ControlArray<ui::Combo> cmbMapList;
+    ui::ControlArray<ui::Combo> cmbScenList;
+    std::vector<QPointer<ui::PictureButton>> picNext;
+    ui::ControlArray<ui::TextBox> txtMediaFile;  // in the hidden template frame: never seen
+    ui::ControlArray<QWidget> Line1;
+    ui::ControlArray<QWidget> Line2;
+    ui::ControlArray<ui::PictureBox> picEnable;
+    ui::ControlArray<ui::Combo> cmbPriority;
+    ui::PagedRowList* objectiveRows;
+
+    // --- Load and build
+    // The window's pictures and the move of its controls into the background.
+    void Form_Load();
+    // Next on the campaign list: checks entry 1 of the list's start route, then writes the start
+    // record (the list's sStartFirstEntry), shows entry 1 and disables the list. False, with the
+    // check's message, when the check failed; then nothing has changed and the window is gone.
+    bool openFirstEntry();
+    // The rows of the shown entry (R).
+    int lastRow() const { return frmObjective.ubound(); }
+
+    void sDrawObjFrame(int num, const std::string& info);
+    void sGetMaps(int num);
+    void sGetScenarios(int num);
+    void cmbMapList_Click(int Index);
+    // The rows' controls show what the tables hold for them.
+    void sLoadCampData(const std::vector<ShownRow>& shown);
+    // The rows' controls back into the tables.
+    void sSaveEntries();
+    void cmbPriority_Click(int Index);
+    void picEnable_Click(int Index);
+    void picBackground_MouseMove();
+
+    // --- Navigation
+    void picNext_Click(int Index);
+    void picLastCampNum_Click();
+    void picMain_Click();
+
+  protected:
+    // The window system's close request acts as Main.
+    void closeBox() override;
+
+  private:
+    // Shows the planned entry in place of the shown one: the rows built afresh at the top.
+    void sReloadEntryForm(EntryPlan plan);
+    // A move: the check, then the rows of the entry left stored, then the entry shown.
+    void moveToEntry(int entry, int prev, std::string map, std::string scen);
+    // The rows stored, the list given back with Save, the window unloaded.
+    void closeScreen();
+    void unloadRows();
+    // The enable rule of an enabled row: its scenario list and Next only for a map, not an end.
+    void enableRoute(int row, bool enabled);
+
+    EntryPlan build_;  // the scan, the objectives and the map items of the shown entry
+};
+
+}  // namespace vh

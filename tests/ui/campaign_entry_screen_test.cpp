@@ -1,0 +1,190 @@
+// The campaign entry screen on a copy of the demo game, reached from the campaign list and
+// driven by the mouse and the keyboard.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "campaign/frm_cmpgn.h"
+#include "campaign/frm_cmpgn1.h"
+#include "data/map_list.h"
+#include "data/ui_texts.h"
+#include "demo_game_copy.h"
+#include "list_input.h"
+#include "ui/combo.h"
+#include "ui/guard.h"
+#include "ui/label.h"
+#include "ui/picture_button.h"
+#include "window_fixture.h"
+
+namespace vh::testing {
+namespace {
+
+constexpr const char* kCampaigns = "ScenShell/Data/Campaigns/";
+constexpr const char* kGameCampaigns = "Campaigns/";
+
+class EntryScreenTest : public WindowTest {
+  protected:
+    EntryScreenTest() {
+        copyDemoGame(game);
+        vh::sGetMaps(model);  // the map list, as the main window's start-up reads it
+    }
+
+    FrmCmpgn& openList() {
+        FrmCmpgn& w = forms.get<FrmCmpgn>();
+        showActive(w);
+        return w;
+    }
+
+    // Edit of the campaign on the list, then the list's Next; the entry screen when it opened.
+    FrmCmpgn1* editAndNext(FrmCmpgn& list, std::string_view campaign) {
+        for (int i = 1; i <= list.lblCampName.ubound(); ++i) {
+            if (list.lblCampName[i].caption() == campaign) {
+                click(list.lblCampName[i]);
+            }
+        }
+        click(*list.picEdit);
+        click(*list.picNext);
+        FrmCmpgn1* screen = forms.ifLoaded<FrmCmpgn1>();
+        if (screen != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(screen));
+        }
+        return screen;
+    }
+
+    std::string campaignFile(const char* folder, const char* name) const {
+        return game.read(std::string(folder) + name);
+    }
+};
+
+TEST_F(EntryScreenTest, NextOnTheListShowsEntryOneWithItsRowsAndMainGivesTheListBack) {
+    FrmCmpgn& list = openList();
+    const std::string text = campaignFile(kCampaigns, "NIGHTFALL.txt");
+    const std::string dat = campaignFile(kGameCampaigns, "NIGHTFALL.dat");
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    FrmCmpgn1& w = *screen;
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_FALSE(list.isEnabled()) << "the list waits while the entry screen is open";
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 1);
+    EXPECT_EQ(w.lblMissionName->caption(), "Bank");
+    EXPECT_EQ(w.lblScenarioName->caption(), "VAULT");
+    EXPECT_EQ(w.lblCampName->caption(), "NIGHTFALL");
+
+    ASSERT_EQ(w.frmObjective.ubound(), 10);
+    EXPECT_EQ(w.frmObjective[1].caption(), "VAULT---SUCCESSFUL");
+    EXPECT_EQ(w.frmObjective[2].caption(), "VAULT---FAILED");
+    EXPECT_EQ(shownElements(w.frmObjective), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(twips::top(w.frmObjective[1]), 1855);
+    EXPECT_EQ(twips::top(w.picEnable[3]), 4325 + 600);
+
+    // Rows 1 and 2 open with their toggle disabled; the objective rows locked.
+    EXPECT_FALSE(w.picEnable[1].isEnabled());
+    EXPECT_TRUE(w.cmbMapList[1].isEnabled());
+    EXPECT_TRUE(w.picEnable[3].isEnabled());
+    EXPECT_FALSE(w.cmbMapList[3].isEnabled());
+    EXPECT_FALSE(w.cmbPriority[3].isEnabled());
+
+    // The routes as stored: row 1 to DOCKSIDE on Harbor, row 2 the campaign lost.
+    EXPECT_EQ(w.cmbMapList[1].text(), "Harbor");
+    EXPECT_EQ(w.cmbScenList[1].text(), "DOCKSIDE");
+    EXPECT_TRUE(w.picNext[1]->isEnabled());
+    EXPECT_EQ(w.cmbMapList[2].text(), "Campaign--Failure");
+    EXPECT_EQ(w.cmbScenList[2].listCount(), 0);
+    EXPECT_FALSE(w.cmbScenList[2].isEnabled());
+    EXPECT_FALSE(w.picNext[2]->isEnabled());
+    EXPECT_EQ(itemsOf(w.cmbMapList[3]).back(), "Campaign--Failure");
+    EXPECT_EQ(w.cmbPriority[1].listCount(), 10);
+    EXPECT_EQ(w.cmbPriority[4].text(), "4");
+
+    click(*w.picObjLstDown);
+    EXPECT_EQ(shownElements(w.frmObjective), (std::vector<int>{2, 3, 4, 5, 6}));
+
+    click(*w.picMain);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms.ifLoaded<FrmCmpgn1>(), nullptr);
+    EXPECT_TRUE(list.isEnabled());
+    EXPECT_TRUE(list.picSave->isEnabled());
+
+    // Nothing was changed: the save writes both files as they were.
+    click(*list.picSave);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(campaignFile(kCampaigns, "NIGHTFALL.txt"), text);
+    EXPECT_EQ(campaignFile(kGameCampaigns, "NIGHTFALL.dat"), dat);
+}
+
+TEST_F(EntryScreenTest, NextOnARowLeadsToItsEntryAndBackReturnsUntilTheListIsBack) {
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    FrmCmpgn1& w = *screen;
+    click(*w.picNext[1]);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 3137);
+    EXPECT_EQ(model.gCampEntry.gPrevEntry, 1);
+    EXPECT_EQ(w.lblScenarioName->caption(), "DOCKSIDE");
+    EXPECT_EQ(w.lblMissionName->caption(), "Harbor");
+    EXPECT_EQ(w.frmObjective.ubound(), 6);
+    EXPECT_EQ(w.cmbMapList[1].text(), "Campaign--Success");
+
+    click(*w.picLastCampNum);
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 1);
+    EXPECT_EQ(model.gCampEntry.gPrevEntry, 0);
+    EXPECT_EQ(w.frmObjective.ubound(), 10);
+    EXPECT_FALSE(list.isEnabled());
+
+    click(*w.picLastCampNum);  // at the first entry: as Main
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms.ifLoaded<FrmCmpgn1>(), nullptr);
+    EXPECT_TRUE(list.isEnabled());
+    EXPECT_TRUE(list.picSave->isEnabled());
+}
+
+TEST_F(EntryScreenTest, APriorityChosenSwapsWithTheRowThatHeldItAndAToggleUnlocksARow) {
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    FrmCmpgn1& w = *screen;
+    chooseItem(w.cmbPriority[1], 3);
+    EXPECT_EQ(w.cmbPriority[1].text(), "4");
+    EXPECT_EQ(w.cmbPriority[4].text(), "1");
+    EXPECT_EQ(w.cmbPriority[2].text(), "2");
+
+    click(w.picEnable[3]);
+    EXPECT_TRUE(model.gCampRows.get(1, 3).Enabled);
+    EXPECT_TRUE(w.cmbMapList[3].isEnabled());
+    EXPECT_TRUE(w.cmbScenList[3].isEnabled());
+    EXPECT_TRUE(w.picNext[3]->isEnabled());
+
+    click(*w.picMain);
+    EXPECT_EQ(model.gCampRows.get(1, 1).Priority, 4);
+    EXPECT_EQ(model.gCampRows.get(1, 4).Priority, 1);
+}
+
+TEST_F(EntryScreenTest, AMoveWhoseScenarioWasDeletedAfterItsRouteWasChosenChangesNothing) {
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    FrmCmpgn1& w = *screen;
+    ASSERT_TRUE(std::filesystem::remove(game.path() / "Scenarios" / "DOCKSIDE.kmv"));
+    const CampaignRows before = model.gCampRows;
+    click(*w.picNext[1]);
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(ui::kActionFailed)}));
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 1);
+    EXPECT_EQ(model.gCampRows, before);
+    EXPECT_EQ(w.frmObjective.ubound(), 10);
+}
+
+TEST_F(EntryScreenTest, AStartScenarioThatCannotBeOpenedLeavesTheListAsItWas) {
+    game.write("Scenarios/VAULT.kmv", "\tMapName\tBank\r\nObjectives\r\n{\r\nHostage Rescue\r\n");
+    FrmCmpgn& list = openList();
+    EXPECT_EQ(editAndNext(list, "NIGHTFALL"), nullptr);
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(ui::kActionFailed)}));
+    EXPECT_TRUE(list.isEnabled());
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 0);
+}
+
+}  // namespace
+}  // namespace vh::testing
