@@ -352,7 +352,7 @@ void FrmEntities::Form_Load() {
         const int index = static_cast<int>(i);
         ui::Image& previous = picCharSmall[index - 1];
         ui::Image& thumb = picCharSmall.load(index);
-        thumb.setPicture(m.gCharsDir + thumbs[i - 1]);
+        thumb.setPictureWhenShown(m.gCharsDir + thumbs[i - 1]);
         m.gThumbFiles.add(thumbs[i - 1]);
         twips::move(thumb, twips::left(previous), twips::top(previous) + twips::height(previous));
         thumb.setVisible(twips::top(thumb) < kThumbsShownAbove);

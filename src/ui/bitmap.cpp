@@ -1,6 +1,8 @@
 #include "ui/bitmap.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 
 #include "data/errors.h"
@@ -31,6 +33,7 @@ bool BitmapControl::setPicture(std::string_view path) {
     if (!picture) {
         return false;
     }
+    pending_.clear();
     picturePath_ = path;
     picture_ = std::move(*picture);
     twips::fitToPixels(*this, picture_.deviceIndependentSize().toSize());
@@ -38,7 +41,52 @@ bool BitmapControl::setPicture(std::string_view path) {
     return true;
 }
 
+bool BitmapControl::setPictureWhenShown(std::string_view path) {
+    std::string read;
+    try {
+        read = fsys::readFile(path);
+    } catch (const CoreError&) {
+        return false;
+    }
+    QByteArray bytes(read.data(), static_cast<qsizetype>(read.size()));
+    QSize size;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        size = reader.canRead() ? reader.size() : QSize();
+    }
+    if (!size.isValid()) {
+        return setPicture(path);  // no size from the header: decode now
+    }
+    picturePath_ = path;
+    pending_ = std::move(bytes);
+    twips::fitToPixels(*this, size);
+    if (isVisible()) {
+        decodePending();
+    }
+    update();
+    return true;
+}
+
+const QPixmap& BitmapControl::picture() const {
+    decodePending();
+    return picture_;
+}
+
+void BitmapControl::decodePending() const {
+    if (pending_.isEmpty()) {
+        return;
+    }
+    QImage image;
+    if (image.loadFromData(pending_)) {
+        picture_ = QPixmap::fromImage(std::move(image));
+    }
+    pending_.clear();
+}
+
 void BitmapControl::clearPicture() {
+    pending_.clear();
     picturePath_.clear();
     picture_ = QPixmap();
     update();
@@ -47,10 +95,17 @@ void BitmapControl::clearPicture() {
 void BitmapControl::copyLookFrom(const BitmapControl& other) {
     picturePath_ = other.picturePath_;
     picture_ = other.picture_;
+    pending_ = other.pending_;
     update();
 }
 
+void BitmapControl::showEvent(QShowEvent* event) {
+    decodePending();
+    QWidget::showEvent(event);
+}
+
 void BitmapControl::paintEvent(QPaintEvent* /*event*/) {
+    decodePending();
     if (!picture_.isNull()) {
         QPainter painter(this);
         painter.drawPixmap(QPoint(0, 0), picture_);

@@ -2,6 +2,7 @@
 // one and takes its size.
 #pragma once
 
+#include <QByteArray>
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
@@ -26,21 +27,31 @@ class BitmapControl : public QWidget {
     // Loads the bitmap and takes its size. A missing or unreadable bitmap keeps the picture that
     // was shown (none at first) and returns false.
     bool setPicture(std::string_view path);
+    // The same, but only the bitmap's header is read for its size now: the picture is decoded
+    // when the control is first shown, painted or asked for. For controls that may never come
+    // into view.
+    bool setPictureWhenShown(std::string_view path);
     // No picture; the size stays.
     void clearPicture();
     // The path, as spelled, of the picture shown; empty when none.
     const std::string& picturePath() const { return picturePath_; }
     // The picture shown; null when none.
-    const QPixmap& picture() const { return picture_; }
+    const QPixmap& picture() const;
 
     // A new element of a control array takes the template's picture.
     void copyLookFrom(const BitmapControl& other);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
-    QPixmap picture_;
+    // Decodes a picture set by setPictureWhenShown; a picture that fails to decode leaves the
+    // one shown before.
+    void decodePending() const;
+
+    mutable QPixmap picture_;
+    mutable QByteArray pending_;  // the bytes of a picture not decoded yet
     std::string picturePath_;
 };
 

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "campaign/frm_cmpgn.h"
 #include "campaign/frm_cmpgn1.h"
+#include "data/catalogue.h"
 #include "data/map_list.h"
 #include "data/ui_texts.h"
 #include "demo_game_copy.h"
@@ -29,7 +31,9 @@ class EntryScreenTest : public WindowTest {
   protected:
     EntryScreenTest() {
         copyDemoGame(game);
-        vh::sGetMaps(model);  // the map list, as the main window's start-up reads it
+        // The catalogue and the map list, as the main window's start-up reads them.
+        vh::sReadCharDat(model);
+        vh::sGetMaps(model);
     }
 
     FrmCmpgn& openList() {
@@ -177,6 +181,78 @@ TEST_F(EntryScreenTest, AMoveWhoseScenarioWasDeletedAfterItsRouteWasChosenChange
     EXPECT_EQ(w.frmObjective.ubound(), 10);
 }
 
+TEST_F(EntryScreenTest, AnEntryNumberOutsideTheEntriesIsRefused) {
+    std::string text = campaignFile(kCampaigns, "NIGHTFALL.txt");
+    const std::size_t at = text.find("\"DOCKSIDE\",3137\r\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 15, "\"DOCKSIDE\",12000");
+    game.write(std::string(kCampaigns) + "NIGHTFALL.txt", text);
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    const CampaignRows before = model.gCampRows;
+    click(*screen->picNext[1]);
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(ui::kActionFailed)}));
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 1);
+    EXPECT_EQ(model.gCampRows, before);
+}
+
+TEST_F(EntryScreenTest, AScenarioIsFoundByItsListedNameAndAStoredPathFindsNothing) {
+    std::filesystem::rename(game.path() / "Scenarios" / "DOCKSIDE.kmv",
+                            game.path() / "Scenarios" / "OLD_DOCKSIDE.kmv");
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    click(*screen->picNext[1]);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 3137);
+    EXPECT_EQ(screen->lblScenarioName->caption(), "DOCKSIDE");
+    EXPECT_EQ(screen->frmObjective.ubound(), 6);
+
+    // A name that is a path, stored for the entry that back returns to.
+    model.gCampRows.row(1, 1).Scen = "..\\..\\ROOF";
+    game.write("ROOF.kmv", "\tMapName\tBank\r\n");
+    const CampaignRows before = model.gCampRows;
+    click(*screen->picLastCampNum);
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(ui::kActionFailed)}));
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 3137);
+    EXPECT_EQ(model.gCampRows, before);
+}
+
+TEST_F(EntryScreenTest, ARouteChangedAfterItsEntryWasBuiltRewritesThatEntryWhenFollowed) {
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    FrmCmpgn1& w = *screen;
+    const CampaignRow before = model.gCampRows.get(3137, 2);
+    chooseItem(w.cmbMapList[1], 0);  // Bank, and its first scenario
+    ASSERT_EQ(w.cmbMapList[1].text(), "Bank");
+    const std::string scen = w.cmbScenList[1].text();
+    ASSERT_NE(scen, "DOCKSIDE");
+    click(*w.picNext[1]);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 3137);
+    EXPECT_EQ(w.lblScenarioName->caption(), scen);
+    CampaignRow expected = before;
+    expected.Map = "Bank";
+    expected.Scen = scen;
+    EXPECT_EQ(model.gCampRows.get(3137, 2), expected) << "number, Parent and route stay";
+    EXPECT_EQ(model.gCampRows.get(1, 1).NextScen, scen);
+}
+
+TEST_F(EntryScreenTest, TheCloseBoxActsAsMain) {
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    chooseItem(screen->cmbPriority[1], 1);
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms.ifLoaded<FrmCmpgn1>(), nullptr);
+    EXPECT_TRUE(list.isEnabled());
+    EXPECT_TRUE(list.picSave->isEnabled());
+    EXPECT_EQ(model.gCampRows.get(1, 1).Priority, 2) << "the rows were stored";
+}
+
 TEST_F(EntryScreenTest, AStartScenarioThatCannotBeOpenedLeavesTheListAsItWas) {
     game.write("Scenarios/VAULT.kmv", "\tMapName\tBank\r\nObjectives\r\n{\r\nHostage Rescue\r\n");
     FrmCmpgn& list = openList();
@@ -184,6 +260,40 @@ TEST_F(EntryScreenTest, AStartScenarioThatCannotBeOpenedLeavesTheListAsItWas) {
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(ui::kActionFailed)}));
     EXPECT_TRUE(list.isEnabled());
     EXPECT_EQ(model.gCampEntry.gCurEntry, 0);
+}
+
+}  // namespace
+}  // namespace vh::testing
+
+namespace vh::testing {
+namespace {
+
+// Pictures of the entry screen for a person to look at: entry 1 of NIGHTFALL at the top and
+// paged down, and its entry 3137, whose rows end the campaign or are locked.
+TEST_F(EntryScreenTest, Tour) {
+    QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR));
+    const auto save = [](QWidget& window, const char* name) {
+        const QString path = QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/") +
+                             QString::fromLatin1(name) + QStringLiteral(".png");
+        EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+    };
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    save(*screen, "entry_screen_top");
+    click(*screen->picObjLstDown);
+    click(*screen->picObjLstDown);
+    click(*screen->picObjLstDown);
+    click(*screen->picObjLstDown);
+    click(*screen->picObjLstDown);
+    save(*screen, "entry_screen_paged_down");
+    click(*screen->picObjLstUp);
+    click(*screen->picObjLstUp);
+    click(*screen->picObjLstUp);
+    click(*screen->picObjLstUp);
+    click(*screen->picObjLstUp);
+    click(*screen->picNext[1]);
+    save(*screen, "entry_screen_ends_and_locks");
 }
 
 }  // namespace
