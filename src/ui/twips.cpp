@@ -1,18 +1,32 @@
 #include "ui/twips.h"
 
-#include <QVariant>
 #include <QWidget>
 #include <cmath>
+#include <unordered_map>
 
 namespace vh::twips {
 namespace {
 
-constexpr const char* kProperty = "vhTwips";
+// The boxes of the controls placed in twips, each kept until its control is destroyed. A side
+// table rather than a dynamic property: a property read looks its name up through every class
+// of the control first, and the rows of a screen read and move boxes by the thousand.
+using BoxTable = std::unordered_map<const QObject*, Box>;
 
-// The box is kept as a QRect of twips (left, top, width, height) in a property of the control.
+BoxTable& boxes() {
+    static auto* const table = new BoxTable();  // never destroyed: controls may outlive statics
+    return *table;
+}
+
 void store(QWidget& w, const Box& b) {
-    w.setProperty(kProperty, QRect(b.left, b.top, b.width, b.height));
-    w.setGeometry(pixelRect(b));
+    const auto [at, added] = boxes().try_emplace(&w, b);
+    if (added) {
+        QObject::connect(&w, &QObject::destroyed, [](QObject* gone) { boxes().erase(gone); });
+    }
+    at->second = b;
+    const QRect pixels = pixelRect(b);
+    if (w.geometry() != pixels) {  // a control that stands there already is left alone
+        w.setGeometry(pixels);
+    }
 }
 
 }  // namespace
@@ -28,10 +42,9 @@ QRect pixelRect(const Box& b) {
 }
 
 Box box(const QWidget& w) {
-    const QVariant v = w.property(kProperty);
-    if (v.isValid()) {
-        const QRect r = v.toRect();
-        return {r.x(), r.y(), r.width(), r.height()};
+    const BoxTable& table = boxes();
+    if (const auto at = table.find(&w); at != table.end()) {
+        return at->second;
     }
     const QRect g = w.geometry();
     return {g.x() * kPerPixel, g.y() * kPerPixel, g.width() * kPerPixel, g.height() * kPerPixel};
