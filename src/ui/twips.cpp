@@ -1,17 +1,27 @@
 #include "ui/twips.h"
 
-#include <QVariant>
 #include <QWidget>
 #include <cmath>
+#include <unordered_map>
 
 namespace vh::twips {
 namespace {
 
-constexpr const char* kProperty = "vhTwips";
+// The box of each placed control, in twips; a control's entry goes when the control does. It is
+// looked up far more often than set (every step of a paged list reads each row's Top), so it is
+// kept by address rather than as a named property. Never freed: controls may outlive statics.
+std::unordered_map<const QWidget*, Box>& boxes() {
+    static auto* const placed = new std::unordered_map<const QWidget*, Box>();
+    return *placed;
+}
 
-// The box is kept as a QRect of twips (left, top, width, height) in a property of the control.
 void store(QWidget& w, const Box& b) {
-    w.setProperty(kProperty, QRect(b.left, b.top, b.width, b.height));
+    const auto [at, added] = boxes().try_emplace(&w, b);
+    if (added) {
+        QObject::connect(&w, &QObject::destroyed, [control = &w] { boxes().erase(control); });
+    } else {
+        at->second = b;
+    }
     w.setGeometry(pixelRect(b));
 }
 
@@ -28,10 +38,9 @@ QRect pixelRect(const Box& b) {
 }
 
 Box box(const QWidget& w) {
-    const QVariant v = w.property(kProperty);
-    if (v.isValid()) {
-        const QRect r = v.toRect();
-        return {r.x(), r.y(), r.width(), r.height()};
+    const auto& placed = boxes();
+    if (const auto at = placed.find(&w); at != placed.end()) {
+        return at->second;
     }
     const QRect g = w.geometry();
     return {g.x() * kPerPixel, g.y() * kPerPixel, g.width() * kPerPixel, g.height() * kPerPixel};
