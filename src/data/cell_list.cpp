@@ -7,9 +7,8 @@
 namespace vh {
 namespace {
 
-bool isSeparator(char c) {
-    return c == ' ' || c == '\t';
-}
+// A lambda rather than a function, so that the searches below test each byte inline.
+constexpr auto isSeparator = [](char c) { return c == ' ' || c == '\t'; };
 
 }  // namespace
 

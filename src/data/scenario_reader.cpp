@@ -270,46 +270,47 @@ class ScenarioParser {
     int sectionLine_ = 0;
 };
 
-// The listed cell groups of a map by cell: for each cell the groups that hold it, in group
-// order. Made once per read that is put into the model, so that the start groups of every
-// character cost a lookup per start cell instead of a walk over every cell of the map. The
-// cells are views into the groups' lines, which must stay unchanged while the index is used.
+// The groups that hold each of a set of start cells, in group order, among the listed cell
+// groups of a map. Made once per read that is put into the model: one walk over every cell of
+// the map, where each cell costs a lookup among the start cells only (a few per character, not
+// the map's thousands), so that the start groups of every character cost a lookup per start
+// cell. The cells are views into the start cell lists, which must outlive the index.
 class CellIndex {
   public:
-    explicit CellIndex(const Table<CellGroup>& groups) : groups_(groups) {
-        std::size_t bytes = 0;
-        for (; listed_ < groups.count() && !groups[listed_ + 1].Name.empty(); ++listed_) {
-            bytes += groups[listed_ + 1].GroupLine.size();
+    CellIndex(const Table<CellGroup>& groups, const std::vector<const Table<std::string>*>& sets)
+        : groups_(groups) {
+        for (const Table<std::string>* startCells : sets) {
+            for (const std::string& cell : *startCells) {
+                if (cell.empty()) {
+                    break;
+                }
+                groupsOfCell_.try_emplace(cell);
+            }
         }
-        firstGroup_.reserve(bytes / 4);
-        for (std::uint32_t g = 1; g <= listed_; ++g) {
+        if (groupsOfCell_.empty()) {
+            return;
+        }
+        for (std::uint32_t g = 1; g <= groups.count() && !groups[g].Name.empty(); ++g) {
             for (const std::string_view cell : groups[g].Cells()) {
-                const auto [at, added] = firstGroup_.try_emplace(cell, g);
-                if (!added && at->second != g) {
-                    laterGroups_.emplace(cell, g);
+                const auto at = groupsOfCell_.find(cell);
+                if (at != groupsOfCell_.end() && (at->second.empty() || at->second.back() != g)) {
+                    at->second.push_back(g);
                 }
             }
         }
     }
 
     // The names of the groups that share a cell with the start cells (up to the first empty
-    // one), in group order, each group once.
+    // one), in group order, each group once. Every start cell must be one the index was made for.
     Table<std::string> groupsOf(const Table<std::string>& startCells) const {
         std::vector<std::uint32_t> found;
         for (const std::string& cell : startCells) {
             if (cell.empty()) {
                 break;
             }
-            const auto first = firstGroup_.find(cell);
-            if (first == firstGroup_.end()) {
-                continue;
-            }
-            found.push_back(first->second);
-            if (!laterGroups_.empty()) {
-                const auto [from, to] = laterGroups_.equal_range(cell);
-                for (auto it = from; it != to; ++it) {
-                    found.push_back(it->second);
-                }
+            const auto at = groupsOfCell_.find(cell);
+            if (at != groupsOfCell_.end()) {
+                found.insert(found.end(), at->second.begin(), at->second.end());
             }
         }
         std::sort(found.begin(), found.end());
@@ -323,11 +324,19 @@ class CellIndex {
     }
 
   private:
+    // FNV-1a: a cell is a few bytes, and each cell of the map is hashed once per index.
+    struct CellHash {
+        std::size_t operator()(std::string_view cell) const {
+            std::uint64_t hash = 14695981039346656037ULL;
+            for (const char c : cell) {
+                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+            }
+            return static_cast<std::size_t>(hash);
+        }
+    };
+
     const Table<CellGroup>& groups_;
-    std::size_t listed_ = 0;  // the groups before the first one without a name
-    std::unordered_map<std::string_view, std::uint32_t> firstGroup_;
-    // The further groups of a cell that more than one group holds.
-    std::unordered_multimap<std::string_view, std::uint32_t> laterGroups_;
+    std::unordered_map<std::string_view, std::vector<std::uint32_t>, CellHash> groupsOfCell_;
 };
 
 // The group names of a start set and the flag of every group that one of them names.
@@ -359,7 +368,7 @@ ScenarioRead sReadScenarioFile(const Model& model, std::string_view path, ReadMo
 }
 
 Table<std::string> sRoom(const Table<CellGroup>& groups, const Table<std::string>& startCells) {
-    return CellIndex(groups).groupsOf(startCells);
+    return CellIndex(groups, {&startCells}).groupsOf(startCells);
 }
 
 ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read) {
@@ -368,7 +377,11 @@ ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read) {
         applyStartSet(model, model.gVornStartGroups, &CellGroup::VornStartSel,
                       read.VornStartGroups);
         applyStartSet(model, model.gE2StartGroups, &CellGroup::E2StartSel, read.E2StartGroups);
-        const CellIndex cells(model.gCellGroups);
+        std::vector<const Table<std::string>*> startCells;
+        for (const CharacterSlot& character : read.Characters) {
+            startCells.push_back(&character.StartCells);
+        }
+        const CellIndex cells(model.gCellGroups, startCells);
         for (std::size_t c = 1; c <= read.Characters.size(); ++c) {
             CharacterSlot& slot = model.gSlots[c];
             std::string charLine = std::move(slot.CharLine);

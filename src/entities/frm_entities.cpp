@@ -1,6 +1,8 @@
 #include "entities/frm_entities.h"
 
+#include <QStringList>
 #include <algorithm>
+#include <tuple>
 
 #include "data/catalogue.h"
 #include "data/errors.h"
@@ -435,12 +437,15 @@ void FrmEntities::fillNames(int row, int type) {
     if (side == nullptr) {
         return;
     }
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(side->count()));
     for (const std::string& name : *side) {
         if (name.empty()) {
             break;
         }
-        names.addItem(name);
+        items.append(ui::toQString(name));
     }
+    names.addItems(items);
 }
 
 void FrmEntities::showRowName(int row, bool wholeList) {
@@ -594,12 +599,18 @@ void FrmEntities::sNewChar(int Index) {
 
 // --- Detail panel -----------------------------------------------------------------------------
 
-std::string FrmEntities::radioPath(bool on) const {
-    return model().gEntitiesArtDir + (on ? "Scn_radio_button1.bmp" : "Scn_radio_button2.bmp");
+const std::string& FrmEntities::radioPath(bool on) {
+    const std::string& dir = model().gEntitiesArtDir;
+    if (radioDir_ != dir || radioOn_.empty()) {
+        radioDir_ = dir;
+        radioOn_ = dir + "Scn_radio_button1.bmp";
+        radioOff_ = dir + "Scn_radio_button2.bmp";
+    }
+    return on ? radioOn_ : radioOff_;
 }
 
 void FrmEntities::showRadio(ui::Image& radio, bool on) {
-    const std::string path = radioPath(on);
+    const std::string& path = radioPath(on);
     if (radio.picturePath() != path) {  // a radio that shows its picture already keeps it
         radio.setPicture(path);
     }
@@ -625,17 +636,24 @@ std::optional<std::string> FrmEntities::showHealth(const std::string& health) {
 
 void FrmEntities::syncGunLists() {
     const Model& m = model();
-    for (const auto& [list, guns] : {std::pair{cmbGuns, &m.gPriGuns}, {cmbSecGuns, &m.gSecGuns}}) {
-        bool same = list->listCount() == static_cast<int>(guns->count());
-        for (std::size_t i = 1; same && i <= guns->count(); ++i) {
-            same = list->itemText(static_cast<int>(i) - 1) == (*guns)[i].Desc;
+    const std::tuple<ui::Combo*, const Table<GunEntry>*, std::vector<std::string>*> lists[] = {
+        {cmbGuns, &m.gPriGuns, &priGunItems_}, {cmbSecGuns, &m.gSecGuns, &secGunItems_}};
+    for (const auto& [list, guns, items] : lists) {
+        const bool same = std::equal(
+            items->begin(), items->end(), guns->begin(), guns->end(),
+            [](const std::string& item, const GunEntry& gun) { return item == gun.Desc; });
+        if (same) {
+            continue;
         }
-        if (!same) {
-            list->clearItems();
-            for (const GunEntry& gun : *guns) {
-                list->addItem(gun.Desc);
-            }
+        items->clear();
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(guns->count()));
+        for (const GunEntry& gun : *guns) {
+            items->push_back(gun.Desc);
+            texts.append(ui::toQString(gun.Desc));
         }
+        list->clearItems();
+        list->addItems(texts);
     }
 }
 
@@ -1002,7 +1020,9 @@ void FrmEntities::sRebuildCellRows() {
         }
         twips::move(label, twips::left(lblCell[g - 1]),
                     twips::top(lblCell[g - 1]) + twips::height(lblCell[g - 1]));
-        label.setCaption(group.Name);
+        if (created || label.caption() != group.Name) {
+            label.setCaption(group.Name);
+        }
         const bool shown = twips::top(label) < kCellRowsShownAbove;
         label.setVisible(shown);
         const int radioTop = twips::top(label) + twips::height(label) / 5;

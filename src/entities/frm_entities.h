@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/model.h"
 #include "ui/control_array.h"
@@ -212,9 +213,16 @@ class FrmEntities : public ui::Form {
                         std::string_view hostage);
     void setCellSelections(int flag);
 
-    std::string radioPath(bool on) const;
+    // The radio pictures' paths, made again when the art folder changes.
+    const std::string& radioPath(bool on);
+    std::string radioDir_;
+    std::string radioOn_;
+    std::string radioOff_;
     // The gun lists hold the model's gun descriptions (refilled when the tables changed).
     void syncGunLists();
+    // The descriptions the two gun lists hold, as syncGunLists filled them.
+    std::vector<std::string> priGunItems_;
+    std::vector<std::string> secGunItems_;
 };
 
 }  // namespace vh

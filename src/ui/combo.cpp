@@ -24,6 +24,11 @@ void Combo::addItem(std::string_view text) {
     QComboBox::addItem(toQString(text));
 }
 
+void Combo::addItems(const QStringList& texts) {
+    const QSignalBlocker block(this);
+    QComboBox::addItems(texts);
+}
+
 void Combo::addItemSorted(std::string_view text) {
     int at = count();
     while (at > 0 && text::lessFolded(text, itemText(at - 1))) {

@@ -18,6 +18,8 @@ class Combo : public QComboBox {
     explicit Combo(QWidget* parent);
 
     void addItem(std::string_view text);
+    // Appends the items in one go (a long list filled item by item costs a model change each).
+    void addItems(const QStringList& texts);
     // For a sorted list: the item goes in at its place in ascending order, letter case ignored
     // (text::lessFolded), after the items equal to it.
     void addItemSorted(std::string_view text);

@@ -7,22 +7,26 @@
 namespace vh::twips {
 namespace {
 
-// The box of each placed control, in twips; a control's entry goes when the control does. It is
-// looked up far more often than set (every step of a paged list reads each row's Top), so it is
-// kept by address rather than as a named property. Never freed: controls may outlive statics.
-std::unordered_map<const QWidget*, Box>& boxes() {
-    static auto* const placed = new std::unordered_map<const QWidget*, Box>();
-    return *placed;
+// The boxes of the controls placed in twips, each kept until its control is destroyed. A side
+// table rather than a dynamic property: a property read looks its name up through every class
+// of the control first, and the rows of a screen read and move boxes by the thousand.
+using BoxTable = std::unordered_map<const QObject*, Box>;
+
+BoxTable& boxes() {
+    static auto* const table = new BoxTable();  // never destroyed: controls may outlive statics
+    return *table;
 }
 
 void store(QWidget& w, const Box& b) {
     const auto [at, added] = boxes().try_emplace(&w, b);
     if (added) {
-        QObject::connect(&w, &QObject::destroyed, [control = &w] { boxes().erase(control); });
-    } else {
-        at->second = b;
+        QObject::connect(&w, &QObject::destroyed, [](QObject* gone) { boxes().erase(gone); });
     }
-    w.setGeometry(pixelRect(b));
+    at->second = b;
+    const QRect pixels = pixelRect(b);
+    if (w.geometry() != pixels) {  // a control that stands there already is left alone
+        w.setGeometry(pixels);
+    }
 }
 
 }  // namespace
@@ -38,8 +42,8 @@ QRect pixelRect(const Box& b) {
 }
 
 Box box(const QWidget& w) {
-    const auto& placed = boxes();
-    if (const auto at = placed.find(&w); at != placed.end()) {
+    const BoxTable& table = boxes();
+    if (const auto at = table.find(&w); at != table.end()) {
         return at->second;
     }
     const QRect g = w.geometry();
