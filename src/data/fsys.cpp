@@ -66,6 +66,12 @@ SplitPath split(std::string_view path) {
     return out;
 }
 
+// No name on disk holds a NUL byte, and the system calls would stop a name at it: such a path
+// names nothing.
+bool holdsNul(std::string_view path) {
+    return path.find('\0') != std::string_view::npos;
+}
+
 // One entry of a folder being listed: its name as the disk spells it (UTF-8) and its type as
 // the listing gives it. Only an entry whose type the listing leaves open (a link, or a file
 // system that gives no types) costs a further look at the disk.
@@ -223,6 +229,9 @@ bool writable(const fs::path& target) {
 }
 
 PreparedFile prepareReplacement(std::string_view path, std::string_view bytes) {
+    if (holdsNul(path)) {
+        throw FileNotWritable(std::string(path), "no file can have this name");
+    }
     const SplitPath parts = split(path);
     if (parts.components.empty()) {
         throw FileNotWritable(std::string(path), "no file name");
@@ -331,6 +340,9 @@ std::string inFolder(std::string_view folder, std::string_view relative) {
 }
 
 std::optional<fs::path> resolve(std::string_view path) {
+    if (holdsNul(path)) {
+        return std::nullopt;
+    }
     const SplitPath parts = split(path);
     return resolveParts(parts, parts.components.size());
 }

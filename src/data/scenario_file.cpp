@@ -166,16 +166,11 @@ void writeStartSet(text::FileText& out, std::string_view header, const Model& mo
     out.line("}");
 }
 
-// A character line that the readers would take for a comment line is refused: a start cell with
-// "{" or "//" names the cell group it comes from, any other field itself.
-void checkCharLine(const Model& model, std::string_view map, std::size_t slot,
-                   std::string_view charLine) {
-    if (commentMark(charLine).empty()) {
-        return;
-    }
-    const CharacterSlot& c = model.gSlots[slot];
+// The start cells a slot is written with: its own up to the first empty one, else the first cell
+// of cell group 1.
+std::vector<std::string_view> writtenStartCells(const Model& model, std::size_t slot) {
     std::vector<std::string_view> cells;
-    for (const std::string& cell : c.StartCells) {
+    for (const std::string& cell : model.gSlots[slot].StartCells) {
         if (cell.empty()) {
             break;
         }
@@ -184,18 +179,47 @@ void checkCharLine(const Model& model, std::string_view map, std::size_t slot,
     if (cells.empty()) {
         cells.push_back(fallbackStartCell(model));
     }
-    for (const std::string_view cell : cells) {
+    return cells;
+}
+
+// A start cell that holds the mark is refused, naming the first cell group that holds the cell:
+// the user can only mend it there.
+void refuseGroupOfCell(const Model& model, std::string_view map, std::string_view cell,
+                       std::string_view mark) {
+    const std::size_t listed = listedGroups(model);
+    for (std::size_t g = 1; g <= listed; ++g) {
+        const CellList groupCells = model.gCellGroups[g].Cells();
+        if (std::find(groupCells.begin(), groupCells.end(), cell) != groupCells.end()) {
+            refuseCellGroup(model, map, model.gCellGroups[g].Name, mark);
+        }
+    }
+}
+
+// A start cell holding a comma is refused: the comma would be written as a TAB, and the reader
+// would take the cell for two.
+void checkStartCells(const Model& model, std::string_view map, std::size_t slot) {
+    for (const std::string_view cell : writtenStartCells(model, slot)) {
+        if (cell.find(',') != std::string_view::npos) {
+            refuseGroupOfCell(model, map, cell, ",");
+            throw CommaFieldRefused(slot, "StartCells");
+        }
+    }
+}
+
+// A character line that the readers would take for a comment line is refused: a start cell with
+// "{" or "//" names the cell group it comes from, any other field itself.
+void checkCharLine(const Model& model, std::string_view map, std::size_t slot,
+                   std::string_view charLine) {
+    if (commentMark(charLine).empty()) {
+        return;
+    }
+    const CharacterSlot& c = model.gSlots[slot];
+    for (const std::string_view cell : writtenStartCells(model, slot)) {
         const std::string_view mark = commentMark(cell);
         if (mark.empty()) {
             continue;
         }
-        const std::size_t listed = listedGroups(model);
-        for (std::size_t g = 1; g <= listed; ++g) {
-            const CellList groupCells = model.gCellGroups[g].Cells();
-            if (std::find(groupCells.begin(), groupCells.end(), cell) != groupCells.end()) {
-                refuseCellGroup(model, map, model.gCellGroups[g].Name, mark);
-            }
-        }
+        refuseGroupOfCell(model, map, cell, mark);
         throw CharacterFieldRefused(slot, "StartCells",
                                     "a start cell holding \"" + std::string(mark) + "\"");
     }
@@ -276,6 +300,7 @@ std::string buildFile(const Model& model, const MissionTexts& texts, SaveEffects
                                 " characters");
         }
         std::string charLine = sBuildCharLine(model, s);
+        checkStartCells(model, texts.MapName, s);
         checkCharLine(model, texts.MapName, s, charLine);
         out.tabbedLine(charLine);
         effects.charLines.emplace_back(s, std::move(charLine));

@@ -63,8 +63,9 @@ class EmptyFieldRefused : public CharacterFieldRefused {
     EmptyFieldRefused(std::size_t slot, std::string field);
 };
 
-// One of the fields 1 to 9 other than the name holds a comma, which the file writes as a TAB:
-// the reader would take it for two fields and shift every later one.
+// One of the fields 1 to 9 other than the name, or a start cell ("StartCells"), holds a comma,
+// which the file writes as a TAB: the reader would take it for two fields and shift every later
+// one, or for two cells.
 class CommaFieldRefused : public CharacterFieldRefused {
   public:
     CommaFieldRefused(std::size_t slot, std::string field);
@@ -72,12 +73,13 @@ class CommaFieldRefused : public CharacterFieldRefused {
 
 // A cell group that the file cannot carry: its line, written into a start set, or one of its
 // cells, written as a character's start cell, holds "{" or "//", and the readers of the file take
-// that line for a comment. file() names the map's cell-group file.
+// that line for a comment; or one of its cells that a character starts on holds a comma, which
+// the file writes as a TAB. file() names the map's cell-group file.
 class CellGroupRefused : public TextRefused {
   public:
     CellGroupRefused(std::string group, std::string mark, std::string file);
     const std::string& group() const { return group_; }
-    const std::string& mark() const { return mark_; }  // "{" or "//"
+    const std::string& mark() const { return mark_; }  // "{", "//" or ","
 
   private:
     std::string group_;

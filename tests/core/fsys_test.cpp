@@ -250,6 +250,27 @@ TEST_F(FsysTest, NamesTravelAsWindows1252) {
     EXPECT_TRUE(fileExists(at("s\\CAF\xC9.KMV")));
 }
 
+// No name on disk holds a NUL byte: a path that holds one names nothing, where the system calls
+// would stop the name at the NUL and find or write another file.
+TEST_F(FsysTest, APathHoldingANulByteNamesNothing) {
+    using namespace std::string_literals;
+    game.write("s/a", "a");
+    game.write("s/b.kmv", "b");
+    for (const std::string& path : {"s\\a\0.kmv"s, "s\\b.kmv\0"s, "s\0\\b.kmv"s}) {
+        SCOPED_TRACE(::testing::PrintToString(path));
+        EXPECT_FALSE(resolve(at(path)));
+        EXPECT_FALSE(fileExists(at(path)) || folderExists(at(path)));
+        EXPECT_THROW(readFile(at(path)), FileNotFound);
+        EXPECT_THROW(removeFile(at(path)), FileNotFound);
+        EXPECT_THROW(replaceFile(at(path), "new"), FileNotWritable);
+        EXPECT_THROW(list(at(path), "*", Entries::Files), FileNotFound);
+        EXPECT_EQ(list(at("s"), "*", Entries::FilesAndFolders),
+                  (std::vector<std::string>{"a", "b.kmv"}));
+        EXPECT_EQ(game.read("s/a"), "a");
+        EXPECT_EQ(game.read("s/b.kmv"), "b");
+    }
+}
+
 TEST(FsysPattern, StarsAndQuestionMarks) {
     const std::vector<std::tuple<std::string, std::string, bool>> cases = {
         {"*", "", true},

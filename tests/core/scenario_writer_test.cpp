@@ -64,18 +64,16 @@ TEST(ScenarioWriter, WritesTheVariantsOfTheExampleScenario) {
              l[kTerrGroupLine] = "\tRoof\t201 202";
              l.insert(l.begin() + kTerrGroupLine + 1, {"\tRoof\t401", "\tYard\t301"});
          }},
-        {"a comma in a field or a start cell becomes a TAB, and so does a CR LF; a lone CR stays",
+        {"a comma in the name becomes a TAB, and so does a CR LF; a lone CR stays",
          [](Model& m, MissionTexts&) {
              m.gSlots[1].Name = "Thug, Jr\r\nII";
              m.gSlots[1].PriGun = "gun\r\n2";
              m.gSlots[1].SecGun = "sgun2\r";
-             m.gSlots[1].StartCells[2] = "1,02";
          },
          [](auto& l) {
              l[kThugLine].replace(l[kThugLine].find("[Thug]"), 6, "[Thug\t Jr\tII]");
              l[kThugLine].replace(l[kThugLine].find("gun2"), 4, "gun\t2");
              l[kThugLine].replace(l[kThugLine].find("sgun2"), 5, "sgun2\r");
-             l[kThugLine].replace(l[kThugLine].find("102"), 3, "1\t02");
          }},
         {"Primary characters get rescue lines; slots not in use get no line",
          [](Model& m, MissionTexts&) {
@@ -199,13 +197,15 @@ TEST(ScenarioWriter, RefusesACharacterFieldTheReaderCannotGetBack) {
 }
 
 // A cell group whose line or cell holds "{" or "//" would make a start-set or character line a
-// comment line, and the reader would drop it: such a scenario is refused, naming the map's
-// cell-group file and the group. Groups that the file does not take do not matter.
-TEST(ScenarioWriter, RefusesACellGroupTheReaderWouldTakeForAComment) {
+// comment line, and the reader would drop it; a start cell holding a comma would be written with
+// a TAB in its place and read back as two cells, which may lie in no group. Such a scenario is
+// refused, naming the map's cell-group file and the group, or the character when no group holds
+// the cell. Groups that the file does not take do not matter.
+TEST(ScenarioWriter, RefusesACellGroupTheReaderWouldNotGetBack) {
     struct Case {
         const char* name;
         std::function<void(Model&)> change;
-        std::string group;  // empty: not refused
+        std::string group;  // empty: the character is refused when there is a mark, else nothing
         std::string mark;
     };
     const std::vector<Case> cases = {
@@ -233,6 +233,28 @@ TEST(ScenarioWriter, RefusesACellGroupTheReaderWouldTakeForAComment) {
          "Lobby", "//"},
         {"a group with a comment that no line of the file takes",
          [](Model& m) { m.gCellGroups[3].GroupLine += " // unused corner"; }, "", ""},
+        {"a character's start cell with a comma, from a group",
+         [](Model& m) {
+             m.gCellGroups[3] = testing::cellGroup("Yard", "301,302");
+             m.gSlots[3].StartCells[1] = "301,302";
+         },
+         "Yard", ","},
+        {"a comma as the cell a character without start cells is given",
+         [](Model& m) {
+             m.gCellGroups[1] = testing::cellGroup("Lobby", ",");
+             m.gCellGroups[1].VornStartSel = 1;
+             m.gSlots[3].StartCells.clear();
+         },
+         "Lobby", ","},
+        {"a start cell with a comma of no group, as a scenario file may hold it",
+         [](Model& m) { m.gSlots[2].StartCells.add("9,9"); }, "", ","},
+        {"a group with a comma in its name or in a cell that no character takes",
+         [](Model& m) {
+             m.gCellGroups[2] = testing::cellGroup("Roof, east", "201 202");
+             m.gCellGroups[2].E2StartSel = 1;
+             m.gCellGroups[3] = testing::cellGroup("Yard", "301 3,02");
+         },
+         "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,11 +262,16 @@ TEST(ScenarioWriter, RefusesACellGroupTheReaderWouldTakeForAComment) {
         c.change(m);
         try {
             sBuildScenarioFile(m, exampleTexts());
-            EXPECT_EQ(c.group, "") << "not refused";
+            EXPECT_EQ(c.mark, "") << "not refused";
         } catch (const CellGroupRefused& e) {
             EXPECT_EQ(e.group(), c.group);
             EXPECT_EQ(e.mark(), c.mark);
             EXPECT_EQ(e.file(), "ScenShell\\Data\\cellgroups_MAP1.dat");
+        } catch (const CommaFieldRefused& e) {
+            EXPECT_EQ(c.group, "");
+            EXPECT_EQ(c.mark, ",");
+            EXPECT_EQ(e.slot(), 2u);
+            EXPECT_EQ(e.field(), "StartCells");
         }
     }
 }
