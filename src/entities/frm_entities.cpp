@@ -344,17 +344,30 @@ void FrmEntities::Form_Load() {
     // The picture strip: every thumbnail of the characters folder, in listing order.
     picCharSmall.unloadAll();
     m.gThumbFiles.clear();
+    // Every thumbnail is read in one pass over the folder, not looked up one by one; a file that
+    // cannot be read keeps its place in the strip, without a picture.
     std::vector<std::string> thumbs;
+    std::vector<std::string> thumbBytes;
     try {
         thumbs = fsys::list(m.gCharsDir, "*_S.bmp", fsys::Entries::Files);
+        thumbBytes.resize(thumbs.size());
+        auto next = thumbs.begin();
+        fsys::readEachFile(m.gCharsDir, "*_S.bmp", [&](std::string&& name, std::string&& bytes) {
+            const auto at = std::find(next, thumbs.end(), name);
+            if (at != thumbs.end()) {
+                thumbBytes[static_cast<std::size_t>(at - thumbs.begin())] = std::move(bytes);
+                next = at + 1;
+            }
+        });
     } catch (const CoreError&) {
         thumbs.clear();  // no characters folder: an empty strip
+        thumbBytes.clear();
     }
     for (std::size_t i = 1; i <= thumbs.size(); ++i) {
         const int index = static_cast<int>(i);
         ui::Image& previous = picCharSmall[index - 1];
         ui::Image& thumb = picCharSmall.load(index);
-        thumb.setPictureWhenShown(m.gCharsDir + thumbs[i - 1]);
+        thumb.setPictureWhenShown(m.gCharsDir + thumbs[i - 1], thumbBytes[i - 1]);
         m.gThumbFiles.add(thumbs[i - 1]);
         twips::move(thumb, twips::left(previous), twips::top(previous) + twips::height(previous));
         thumb.setVisible(twips::top(thumb) < kThumbsShownAbove);

@@ -48,7 +48,11 @@ bool BitmapControl::setPictureWhenShown(std::string_view path) {
     } catch (const CoreError&) {
         return false;
     }
-    QByteArray bytes(read.data(), static_cast<qsizetype>(read.size()));
+    return setPictureWhenShown(path, read);
+}
+
+bool BitmapControl::setPictureWhenShown(std::string_view path, std::string_view fileBytes) {
+    QByteArray bytes(fileBytes.data(), static_cast<qsizetype>(fileBytes.size()));
     QSize size;
     {
         QBuffer buffer(&bytes);

@@ -31,6 +31,8 @@ class BitmapControl : public QWidget {
     // when the control is first shown, painted or asked for. For controls that may never come
     // into view.
     bool setPictureWhenShown(std::string_view path);
+    // The same with the file's bytes read already (empty: the file could not be read).
+    bool setPictureWhenShown(std::string_view path, std::string_view fileBytes);
     // No picture; the size stays.
     void clearPicture();
     // The path, as spelled, of the picture shown; empty when none.
