@@ -311,7 +311,9 @@ void FrmCmpgn::picNext_Click() {
         return;
     }
     if (openEntryScreen()) {
-        setEnabled(false);
+        // The list waits under the entry screen as under a dialog: no control of it keeps the
+        // hover while it is disabled.
+        ui::disableOwner(*this);
     }
 }
 
