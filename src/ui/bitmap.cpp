@@ -1,9 +1,10 @@
 #include "ui/bitmap.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <filesystem>
 
 #include "data/errors.h"
 #include "data/fsys.h"
@@ -33,38 +34,34 @@ bool BitmapControl::setPicture(std::string_view path) {
     if (!picture) {
         return false;
     }
-    pending_.clear();
-    picturePath_ = path;
-    picture_ = std::move(*picture);
-    twips::fitToPixels(*this, picture_.deviceIndependentSize().toSize());
-    update();
+    setPicture(path, *picture);
     return true;
 }
 
-bool BitmapControl::setPictureWhenShown(std::string_view path) {
-    std::string read;
-    try {
-        read = fsys::readFile(path);
-    } catch (const CoreError&) {
-        return false;
-    }
-    return setPictureWhenShown(path, read);
+void BitmapControl::setPicture(std::string_view path, const QPixmap& picture) {
+    pending_.clear();
+    picturePath_ = path;
+    picture_ = picture;
+    twips::fitToPixels(*this, picture_.deviceIndependentSize().toSize());
+    update();
 }
 
-bool BitmapControl::setPictureWhenShown(std::string_view path, std::string_view fileBytes) {
-    QByteArray bytes(fileBytes.data(), static_cast<qsizetype>(fileBytes.size()));
+bool BitmapControl::setPictureWhenShown(std::string_view path) {
     QSize size;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        size = reader.canRead() ? reader.size() : QSize();
+    std::error_code error;
+    if (const auto file = fsys::resolve(path);
+        file && std::filesystem::is_regular_file(*file, error)) {
+        QFile device(QFile::decodeName(file->c_str()));
+        if (device.open(QIODevice::ReadOnly)) {
+            QImageReader reader(&device);  // the format by the bytes, as a full read decides it
+            size = reader.canRead() ? reader.size() : QSize();
+        }
     }
     if (!size.isValid()) {
-        return setPicture(path);  // no size from the header: decode now
+        return setPicture(path);  // no size from the header: read now (or fail as a read fails)
     }
     picturePath_ = path;
-    pending_ = std::move(bytes);
+    pending_ = path;
     twips::fitToPixels(*this, size);
     if (isVisible()) {
         decodePending();
@@ -79,12 +76,11 @@ const QPixmap& BitmapControl::picture() const {
 }
 
 void BitmapControl::decodePending() const {
-    if (pending_.isEmpty()) {
+    if (pending_.empty()) {
         return;
     }
-    QImage image;
-    if (image.loadFromData(pending_)) {
-        picture_ = QPixmap::fromImage(std::move(image));
+    if (auto picture = loadBitmap(pending_)) {
+        picture_ = std::move(*picture);
     }
     pending_.clear();
 }

@@ -2,7 +2,6 @@
 // one and takes its size.
 #pragma once
 
-#include <QByteArray>
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
@@ -27,12 +26,13 @@ class BitmapControl : public QWidget {
     // Loads the bitmap and takes its size. A missing or unreadable bitmap keeps the picture that
     // was shown (none at first) and returns false.
     bool setPicture(std::string_view path);
-    // The same, but only the bitmap's header is read for its size now: the picture is decoded
-    // when the control is first shown, painted or asked for. For controls that may never come
-    // into view.
+    // The same, but only the bitmap's header is read for its size now: the file is read and
+    // decoded when the control is first shown, painted or asked for. For controls that may never
+    // come into view, or not soon.
     bool setPictureWhenShown(std::string_view path);
-    // The same with the file's bytes read already (empty: the file could not be read).
-    bool setPictureWhenShown(std::string_view path, std::string_view fileBytes);
+    // The picture decoded already from the file at the path (a window keeps the small pictures
+    // it shows again and again); takes its size.
+    void setPicture(std::string_view path, const QPixmap& picture);
     // No picture; the size stays.
     void clearPicture();
     // The path, as spelled, of the picture shown; empty when none.
@@ -53,7 +53,7 @@ class BitmapControl : public QWidget {
     void decodePending() const;
 
     mutable QPixmap picture_;
-    mutable QByteArray pending_;  // the bytes of a picture not decoded yet
+    mutable std::string pending_;  // the path of a picture not read yet
     std::string picturePath_;
 };
 
