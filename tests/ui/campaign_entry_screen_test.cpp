@@ -133,6 +133,23 @@ TEST_F(EntryScreenTest, NextOnARowLeadsToItsEntryAndBackReturnsUntilTheListIsBac
     EXPECT_EQ(w.frmObjective.ubound(), 6);
     EXPECT_EQ(w.cmbMapList[1].text(), "Campaign--Success");
 
+    // One entry further, on the locked row 3 unlocked: entry 7719, never shown, gets its rows
+    // (the first of them the run's first entry number), reached from 3137.
+    click(w.picEnable[3]);
+    click(*w.picNext[3]);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 7719);
+    EXPECT_EQ(w.lblScenarioName->caption(), "VAULT");
+    EXPECT_EQ(model.gCampRows.get(7719, 1).Parent, 3137);
+    EXPECT_EQ(model.gCampRows.get(7719, 1).NextEntry, 8146);
+
+    // Back follows the stored Parent of each entry: 3137, then 1, then the list.
+    click(*w.picLastCampNum);
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 3137);
+    EXPECT_EQ(model.gCampEntry.gPrevEntry, 1);
+    EXPECT_EQ(w.lblScenarioName->caption(), "DOCKSIDE");
+    EXPECT_TRUE(w.cmbMapList[3].isEnabled()) << "row 3 stays unlocked";
+
     click(*w.picLastCampNum);
     EXPECT_EQ(model.gCampEntry.gCurEntry, 1);
     EXPECT_EQ(model.gCampEntry.gPrevEntry, 0);
