@@ -290,24 +290,29 @@ bool syncFolder(const fs::path& folder) {
     return synced;
 }
 
-// The whole file at the resolved path; `path` names it in errors.
-std::string readNative(const fs::path& file, std::string_view path) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+// The whole file `name` of the folder open as `folderFd` (AT_FDCWD: a path from the working
+// folder, or an absolute one); `path` names it in errors.
+std::string readNativeAt(int folderFd, const char* name, std::string_view path) {
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         throw FileNotFound(std::string(path));
     }
     // The bytes go straight into the text, sized once by the file's size; the reads go on
-    // to the end whatever the size said, as the file may change while it is read.
+    // to the end whatever the size said, as the file may change while it is read. A read of a
+    // regular file that gives less than it was asked for has reached the end.
     struct stat info {};
+    const bool sized = ::fstat(fd, &info) == 0;
+    const bool regular = sized && S_ISREG(info.st_mode);
     const std::size_t expected =
-        ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+        sized && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
     std::string bytes(expected + 1, '\0');  // one byte more, so that the end shows at once
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {
             bytes.resize(2 * bytes.size() + 4096);
         }
-        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+        const std::size_t asked = bytes.size() - used;
+        const ssize_t n = ::read(fd, bytes.data() + used, asked);
         if (n == 0) {
             break;
         }
@@ -319,11 +324,38 @@ std::string readNative(const fs::path& file, std::string_view path) {
             throw FileUnreadable(std::string(path));
         }
         used += static_cast<std::size_t>(n);
+        if (regular && static_cast<std::size_t>(n) < asked) {
+            break;
+        }
     }
     bytes.resize(used);
     ::close(fd);
     return bytes;
 }
+
+// The whole file at the resolved path; `path` names it in errors.
+std::string readNative(const fs::path& file, std::string_view path) {
+    return readNativeAt(AT_FDCWD, file.c_str(), path);
+}
+
+// A folder opened for reading its files by name; closed when it goes.
+class OpenFolder {
+  public:
+    explicit OpenFolder(const fs::path& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~OpenFolder() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    int fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
 
 }  // namespace
 
@@ -373,6 +405,12 @@ void readEachFile(std::string_view folder, std::string_view pattern,
     if (!dir) {
         throw FileNotFound(std::string(folder));
     }
+    // Each file is opened by its name in the open folder: the folder's own path is not walked
+    // again for every file.
+    const OpenFolder open(*dir);
+    if (open.fd() < 0) {
+        throw FileNotFound(std::string(folder));
+    }
     std::string path(folder);
     const std::size_t folderLength = path.size();
     for (std::string& name : names) {
@@ -380,7 +418,7 @@ void readEachFile(std::string_view folder, std::string_view pattern,
         path += name;
         std::string bytes;
         try {
-            bytes = readNative(*dir / text::toUtf8(name), path);
+            bytes = readNativeAt(open.fd(), text::toUtf8(name).c_str(), path);
         } catch (const CoreError&) {
             continue;  // gone or unreadable since the listing: left out
         }

@@ -153,6 +153,9 @@ void FrmKMV::designControls() {
 
 void FrmKMV::Form_Load() {
     Model& m = model();
+    // The Scenarios folder is read on a thread of its own while the windows are built.
+    startScan_ = std::async(std::launch::async,
+                            [folder = m.gScenariosDir] { return sScanScenarios(folder); });
     m.startUp();
     MapIdx = 1;
     mode_ = Mode::Browse;
@@ -233,7 +236,8 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
 
     lblScenName.unloadAll();
     rowFiles_.assign(1, std::string());
-    const std::vector<ScannedScenario> scan = sScanScenarios(model().gScenariosDir);
+    const std::vector<ScannedScenario> scan =
+        startScan_.valid() ? startScan_.get() : sScanScenarios(model().gScenariosDir);
     const ui::Label& templ = lblScenName[0];
     int k = 0;
     for (const ScannedScenario* file : scenariosOfMap(scan, vName)) {

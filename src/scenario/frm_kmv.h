@@ -3,11 +3,13 @@
 // entity screen and the campaign editor from here.
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/model.h"
+#include "data/scenario_scan.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -129,6 +131,10 @@ class FrmKMV : public ui::Form {
     void closeWindows();
 
     Mode mode_ = Mode::Browse;
+    // The scan of the Scenarios folder that the start-up begins before it builds the entity
+    // screen, so that the files are read while the windows are built; the first list build
+    // takes it, every later one scans anew.
+    std::future<std::vector<ScannedScenario>> startScan_;
     std::vector<std::string> rowFiles_;  // element k: the file of row k; element 0 unused
 };
 
