@@ -822,7 +822,9 @@ void FrmEntities::sLoadArray(int unlocked) {
     // The portrait's file name must be exactly the skin's (letter case counts).
     const std::string portrait = slot.Skin + "_UI.bmp";
     const auto found = fsys::resolve(m.gCharsDir + portrait);
-    if (found && fsys::fromNative(found->filename()) == portrait) {
+    // A portrait shown already is kept, as a radio keeps its picture.
+    if (found && fsys::fromNative(found->filename()) == portrait &&
+        picCharBig->picturePath() != m.gCharsDir + portrait) {
         picCharBig->setPicture(m.gCharsDir + portrait);
     }
 }
