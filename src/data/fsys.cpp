@@ -338,25 +338,6 @@ std::string readNative(const fs::path& file, std::string_view path) {
     return readNativeAt(AT_FDCWD, file.c_str(), path);
 }
 
-// A folder opened for reading its files by name; closed when it goes.
-class OpenFolder {
-  public:
-    explicit OpenFolder(const fs::path& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-    ~OpenFolder() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    OpenFolder(const OpenFolder&) = delete;
-    OpenFolder& operator=(const OpenFolder&) = delete;
-
-    int fd() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 }  // namespace
 
 std::string inFolder(std::string_view folder, std::string_view relative) {
@@ -397,32 +378,35 @@ std::string readFile(std::string_view path) {
     return readNative(*p, path);
 }
 
+FolderFiles::FolderFiles(std::string_view folder, std::string_view pattern)
+    : folder_(folder), names_(list(folder, pattern, Entries::Files)) {
+    const auto dir = resolve(folder);
+    fd_ = dir ? ::open(dir->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    if (fd_ < 0) {
+        throw FileNotFound(std::string(folder));
+    }
+}
+
+FolderFiles::~FolderFiles() {
+    ::close(fd_);
+}
+
+std::optional<std::string> FolderFiles::read(std::size_t i) const {
+    const std::string& name = names_[i];
+    try {
+        return readNativeAt(fd_, text::toUtf8(name).c_str(), folder_ + name);
+    } catch (const CoreError&) {
+        return std::nullopt;  // gone or unreadable since the listing
+    }
+}
+
 void readEachFile(std::string_view folder, std::string_view pattern,
                   const std::function<void(std::string&& name, std::string&& bytes)>& take) {
-    // The names by the one listing rule; the folder is then looked up once, not once per file.
-    std::vector<std::string> names = list(folder, pattern, Entries::Files);
-    const auto dir = resolve(folder);
-    if (!dir) {
-        throw FileNotFound(std::string(folder));
-    }
-    // Each file is opened by its name in the open folder: the folder's own path is not walked
-    // again for every file.
-    const OpenFolder open(*dir);
-    if (open.fd() < 0) {
-        throw FileNotFound(std::string(folder));
-    }
-    std::string path(folder);
-    const std::size_t folderLength = path.size();
-    for (std::string& name : names) {
-        path.resize(folderLength);
-        path += name;
-        std::string bytes;
-        try {
-            bytes = readNativeAt(open.fd(), text::toUtf8(name).c_str(), path);
-        } catch (const CoreError&) {
-            continue;  // gone or unreadable since the listing: left out
+    const FolderFiles files(folder, pattern);
+    for (std::size_t i = 0; i < files.names().size(); ++i) {
+        if (std::optional<std::string> bytes = files.read(i)) {
+            take(std::string(files.names()[i]), std::move(*bytes));
         }
-        take(std::move(name), std::move(bytes));
     }
 }
 

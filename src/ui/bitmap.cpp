@@ -12,7 +12,7 @@
 
 namespace vh::ui {
 
-std::optional<QPixmap> loadBitmap(std::string_view path) {
+std::optional<QImage> readImage(std::string_view path) {
     std::string bytes;
     try {
         bytes = fsys::readFile(path);
@@ -24,7 +24,15 @@ std::optional<QPixmap> loadBitmap(std::string_view path) {
                             static_cast<int>(bytes.size()))) {
         return std::nullopt;
     }
-    return QPixmap::fromImage(std::move(image));
+    return image;
+}
+
+std::optional<QPixmap> loadBitmap(std::string_view path) {
+    std::optional<QImage> image = readImage(path);
+    if (!image) {
+        return std::nullopt;
+    }
+    return QPixmap::fromImage(std::move(*image));
 }
 
 BitmapControl::BitmapControl(QWidget* parent) : QWidget(parent) {}

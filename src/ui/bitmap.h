@@ -2,6 +2,7 @@
 // one and takes its size.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
@@ -13,6 +14,9 @@ namespace vh::ui {
 // The picture in the file at the path (a model path: any letter case, "\" or "/"), read from
 // disk each time; nothing when the file is missing or is no picture.
 std::optional<QPixmap> loadBitmap(std::string_view path);
+// The same picture as an image, which any thread may read and decode: a window can have a large
+// picture read while it builds its controls.
+std::optional<QImage> readImage(std::string_view path);
 
 // A control whose face is a bitmap and whose size is the bitmap's. Its size is the design's
 // until a bitmap is loaded. It paints the bitmap itself, exactly as loaded, enabled or not:
