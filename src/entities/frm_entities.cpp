@@ -153,6 +153,14 @@ void FrmEntities::designRows() {
             return ui::RowGroup{&cmbCharType[i], {&cmbCharName[i], &picLock[i]}};
         });
     charRows->attachArrows(*picCmbUp, *picCmbDown);
+    const auto makeCharRows = [this](int r) {
+        while (cmbCharType.createdUbound() < r) {
+            buildCharRow();
+        }
+    };
+    cmbCharType.setMaker(makeCharRows);
+    cmbCharName.setMaker(makeCharRows);
+    picLock.setMaker(makeCharRows);
 }
 
 void FrmEntities::designPanel() {
@@ -404,27 +412,43 @@ void FrmEntities::sCreateCharRows() {
     cmbCharType.unloadAll();
     cmbCharName.unloadAll();
     picLock.unloadAll();
+    // Every row is locked. Its controls are made when the screen is first shown or the row is
+    // asked for; until then the row is as a new one is: untyped, without names, locked.
     for (int r = 1; r <= static_cast<int>(kCharacterRows); ++r) {
-        ui::Combo& type = cmbCharType.load(r);
-        twips::move(type, twips::left(cmbCharType[r - 1]),
-                    twips::top(cmbCharType[r - 1]) + twips::height(cmbCharType[r - 1]));
-        for (const std::string_view item : {gStrSuspect, gStrHostage, gStrNone}) {
-            type.addItem(item);
-        }
-        ui::setEnabled(type, false);
         m.gCharRowLocked[static_cast<std::size_t>(r)] = true;
-        ui::Combo& name = cmbCharName.load(r);
-        twips::move(name, twips::left(cmbCharName[r - 1]),
-                    twips::top(cmbCharName[r - 1]) + twips::height(cmbCharName[r - 1]));
-        ui::setEnabled(name, false);
-        ui::Image& lock = picLock.load(r);
-        showArt(lock, m.gEntitiesArtDir + "lock.bmp");
-        twips::move(lock, twips::left(picLock[r - 1]), twips::top(type));
-        const bool shown = twips::top(type) <= kRowsShownDownTo;
-        for (QWidget* control : std::initializer_list<QWidget*>{&type, &name, &lock}) {
-            control->setVisible(shown);
-        }
     }
+    for (auto* rows : {&cmbCharType, &cmbCharName}) {
+        rows->reserveUpTo(static_cast<int>(kCharacterRows));
+    }
+    picLock.reserveUpTo(static_cast<int>(kCharacterRows));
+}
+
+void FrmEntities::buildCharRow() {
+    const Model& m = model();
+    const int r = cmbCharType.createdUbound() + 1;
+    ui::Combo& type = cmbCharType.load(r);
+    twips::move(type, twips::left(cmbCharType[r - 1]), bottomOf(cmbCharType[r - 1]));
+    for (const std::string_view item : {gStrSuspect, gStrHostage, gStrNone}) {
+        type.addItem(item);
+    }
+    ui::setEnabled(type, false);
+    ui::Combo& name = cmbCharName.load(r);
+    twips::move(name, twips::left(cmbCharName[r - 1]), bottomOf(cmbCharName[r - 1]));
+    ui::setEnabled(name, false);
+    ui::Image& lock = picLock.load(r);
+    showArt(lock, m.gEntitiesArtDir + "lock.bmp");
+    twips::move(lock, twips::left(picLock[r - 1]), twips::top(type));
+    const bool shown = twips::top(type) <= kRowsShownDownTo;
+    for (QWidget* control : std::initializer_list<QWidget*>{&type, &name, &lock}) {
+        control->setVisible(shown);
+    }
+}
+
+void FrmEntities::setVisible(bool visible) {
+    if (visible && cmbCharType.ubound() >= 1) {
+        cmbCharType[cmbCharType.ubound()];  // every row made before the screen shows
+    }
+    Form::setVisible(visible);
 }
 
 void FrmEntities::picEntBack_MouseMove() {
@@ -454,7 +478,8 @@ void FrmEntities::showLock(int row, bool locked) {
 }
 
 void FrmEntities::lockAllBut(int open) {
-    for (int i = 1; i <= cmbCharType.ubound(); ++i) {
+    // A row not made yet is locked already.
+    for (int i = 1; i <= cmbCharType.createdUbound(); ++i) {
         if (i != open) {
             showLock(i, true);
         }
@@ -1190,7 +1215,7 @@ void FrmEntities::picCharSmall_MouseMove(int Index) {
 
 void FrmEntities::sResetForList() {
     syncGunLists();
-    for (int r = 1; r <= cmbCharType.ubound(); ++r) {
+    for (int r = 1; r <= cmbCharType.createdUbound(); ++r) {  // the others are untyped already
         cmbCharType[r].showIndex(-1);
         cmbCharName[r].clearItems();
     }
@@ -1241,7 +1266,7 @@ void FrmEntities::sShowRead() {
 }
 
 void FrmEntities::sClearRowsForNew() {
-    for (int r = 1; r <= cmbCharType.ubound(); ++r) {
+    for (int r = 1; r <= cmbCharType.createdUbound(); ++r) {
         cmbCharName[r].clearItems();
         cmbCharType[r].showIndex(-1);
     }
