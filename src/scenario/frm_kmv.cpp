@@ -92,10 +92,32 @@ FrmKMV::FrmKMV(ui::WindowRegistry& forms) : Form(forms) {
 
 void FrmKMV::beginReads() {
     const Model& m = model();
-    backgroundRead_ =
-        std::async(std::launch::async, [path = backgroundPath(m)] { return ui::readImage(path); });
     scanRead_ = std::async(std::launch::async,
                            [folder = m.gScenariosDir] { return sScanScenarios(folder); });
+    // In the order Form_Load takes them; the reads only read the model's folders.
+    std::packaged_task<Catalogue()> catalogue([&m] { return readCatalogue(m); });
+    std::packaged_task<Table<GunEntry>()> priGuns(
+        [&m] { return readGunList(m, GunList::Primary); });
+    std::packaged_task<Table<GunEntry>()> secGuns(
+        [&m] { return readGunList(m, GunList::Secondary); });
+    std::packaged_task<MapSources()> maps([&m] { return readMapSources(m); });
+    std::packaged_task<std::optional<QImage>()> background(
+        [path = backgroundPath(m)] { return ui::readImage(path); });
+    catalogueRead_ = catalogue.get_future();
+    priGunsRead_ = priGuns.get_future();
+    secGunsRead_ = secGuns.get_future();
+    mapsRead_ = maps.get_future();
+    backgroundRead_ = background.get_future();
+    reader_ = std::async(std::launch::async,
+                         [catalogue = std::move(catalogue), priGuns = std::move(priGuns),
+                          secGuns = std::move(secGuns), maps = std::move(maps),
+                          background = std::move(background)]() mutable {
+                             catalogue();
+                             priGuns();
+                             secGuns();
+                             maps();
+                             background();
+                         });
 }
 
 void FrmKMV::designControls() {
@@ -195,7 +217,7 @@ void FrmKMV::Form_Load() {
     readDataFiles();
 
     // The map list; writing the first map into the label builds its list and picture.
-    const MapListRead maps = sGetMaps(m);
+    const MapListRead maps = sGetMaps(m, takeOrRead(mapsRead_, [&] { return readMapSources(m); }));
     if (maps.mapListError) {
         try {
             std::rethrow_exception(maps.mapListError);
@@ -227,7 +249,7 @@ void FrmKMV::readDataFiles() {
         messages().ok(std::string(gStrDataFileUnreadable) + m.gameRelative(error.file()));
     };
     try {
-        sReadCharDat(m);
+        putCatalogue(m, takeOrRead(catalogueRead_, [&] { return readCatalogue(m); }));
     } catch (const CoreError& error) {
         m.gCatalogue.clear();
         m.gSuspectNames.clear();
@@ -235,13 +257,13 @@ void FrmKMV::readDataFiles() {
         tell(error);
     }
     try {
-        sLoadPriGuns(m);
+        m.gPriGuns = takeOrRead(priGunsRead_, [&] { return readGunList(m, GunList::Primary); });
     } catch (const CoreError& error) {
         m.gPriGuns.clear();
         tell(error);
     }
     try {
-        sLoadSecGuns(m);
+        m.gSecGuns = takeOrRead(secGunsRead_, [&] { return readGunList(m, GunList::Secondary); });
     } catch (const CoreError& error) {
         m.gSecGuns.clear();
         tell(error);
