@@ -52,11 +52,10 @@ ui::Label* designLabel(QWidget* window, const twips::Box& box, double points, bo
 }
 
 // A text box of the window's look: grey text on dark grey, as readable disabled as enabled (the
-// preview shows its texts in disabled boxes).
+// preview shows its texts in disabled boxes). Its font is the window's.
 ui::MultiLineTextBox* designTextBox(QWidget* window, const twips::Box& box) {
     auto* text = new ui::MultiLineTextBox(window);
     twips::place(*text, box);
-    text->setFont(ui::designFont(9.75, true));
     QPalette pal = text->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Base, kTextBoxBack);
@@ -86,6 +85,9 @@ FrmKMV::FrmKMV(ui::WindowRegistry& forms) : Form(forms) {
     setWindowTitle(ui::toQString(ui::kProgramTitle));
     twips::fixWindowSize(*this, 12000, 9000);
     ui::setBackColor(*this, Qt::black);
+    // The window's font is that of its text boxes, which take it as they are made: a font set on
+    // a text box afterwards lays its text out again.
+    setFont(ui::designFont(9.75, true));
     beginReads();
     designControls();
 }
@@ -163,6 +165,7 @@ void FrmKMV::designControls() {
     twips::place(*picEstab, {480, 1440, 3705, 2745});
 
     auto* templ = designLabel(this, {8640, 1185, 2415, 260}, 8.25, true, kLightGrey);
+    ui::setBackColor(*templ, QColor(ui::RowBackColor));  // every row copies it
     templ->hide();
     lblScenName.setTemplate(templ);
     lblScenName.setOnLoad([this](ui::Label& row, int index) {
@@ -288,7 +291,6 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
     for (const ScannedScenario* file : scenariosOfMap(scan, vName)) {
         ++k;
         ui::Label& row = lblScenName.load(k);
-        ui::setBackColor(row, QColor(ui::RowBackColor));
         twips::move(row, twips::left(templ), ui::pagedLists::kScenarioList.buildTop(k));
         row.setCaption(file->ListedName);
         row.setVisible(ui::pagedLists::kScenarioList.shows(twips::top(row)));
