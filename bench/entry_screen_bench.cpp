@@ -80,7 +80,7 @@ void BM_EntryScreenBuild(benchmark::State& state) {
         state.PauseTiming();
         edited->forms.unload(screen);
         edited->list->setEnabled(true);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        vh::bench::settleEvents();
         state.ResumeTiming();
     }
 }

@@ -26,4 +26,13 @@ inline void startApplication() {
     }
 }
 
+// What the event loop does between two user actions: the windows and controls unloaded are
+// deleted, then every other posted event is delivered. A benchmark that never runs a loop calls it
+// between its runs; left undelivered, the events pile up, and Qt's posting of each new one (which
+// looks for an earlier one to merge with) slows every later run.
+inline void settleEvents() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+}
+
 }  // namespace vh::bench
