@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -290,27 +291,27 @@ bool syncFolder(const fs::path& folder) {
     return synced;
 }
 
-// The whole file at the resolved path; `path` names it in errors.
-std::string readNative(const fs::path& file, std::string_view path) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+// The whole file `name` of the folder open as folderFd (AT_FDCWD: `name` is a whole path);
+// `path` names it in errors.
+std::string readNative(int folderFd, const char* name, std::string_view path) {
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         throw FileNotFound(std::string(path));
     }
-    // The bytes go straight into the text, sized once by the file's size; the reads go on
-    // to the end whatever the size said, as the file may change while it is read.
+    // The bytes go straight into the text, sized once by the file's size with one byte more. A
+    // read that gives less than it was asked for has met the end of the file; one that fills the
+    // text means the file grew, and the reads go on to its end.
     struct stat info {};
     const std::size_t expected =
         ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-    std::string bytes(expected + 1, '\0');  // one byte more, so that the end shows at once
+    std::string bytes(expected + 1, '\0');
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {
             bytes.resize(2 * bytes.size() + 4096);
         }
-        const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
-        if (n == 0) {
-            break;
-        }
+        const std::size_t asked = bytes.size() - used;
+        const ssize_t n = ::read(fd, bytes.data() + used, asked);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -319,6 +320,9 @@ std::string readNative(const fs::path& file, std::string_view path) {
             throw FileUnreadable(std::string(path));
         }
         used += static_cast<std::size_t>(n);
+        if (static_cast<std::size_t>(n) < asked) {
+            break;
+        }
     }
     bytes.resize(used);
     ::close(fd);
@@ -362,17 +366,21 @@ std::string readFile(std::string_view path) {
     if (!p || !isFile(*p)) {
         throw FileNotFound(std::string(path));
     }
-    return readNative(*p, path);
+    return readNative(AT_FDCWD, p->c_str(), path);
 }
 
 void readEachFile(std::string_view folder, std::string_view pattern,
                   const std::function<void(std::string&& name, std::string&& bytes)>& take) {
-    // The names by the one listing rule; the folder is then looked up once, not once per file.
+    // The names by the one listing rule; the folder is then looked up and opened once, and each
+    // file is opened by its name in it.
     std::vector<std::string> names = list(folder, pattern, Entries::Files);
     const auto dir = resolve(folder);
-    if (!dir) {
+    const int dirFd = dir ? ::open(dir->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    if (dirFd < 0) {
         throw FileNotFound(std::string(folder));
     }
+    const std::unique_ptr<const int, void (*)(const int*)> closer(
+        &dirFd, [](const int* fd) { ::close(*fd); });
     std::string path(folder);
     const std::size_t folderLength = path.size();
     for (std::string& name : names) {
@@ -380,7 +388,7 @@ void readEachFile(std::string_view folder, std::string_view pattern,
         path += name;
         std::string bytes;
         try {
-            bytes = readNative(*dir / text::toUtf8(name), path);
+            bytes = readNative(dirFd, text::toUtf8(name).c_str(), path);
         } catch (const CoreError&) {
             continue;  // gone or unreadable since the listing: left out
         }
