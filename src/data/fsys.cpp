@@ -291,9 +291,9 @@ bool syncFolder(const fs::path& folder) {
     return synced;
 }
 
-// The whole file `name` of the folder open as folderFd (AT_FDCWD: `name` is a whole path);
-// `path` names it in errors.
-std::string readNative(int folderFd, const char* name, std::string_view path) {
+// The whole file `name` of the folder open as folderFd (AT_FDCWD: `name` is a whole path), into
+// `bytes` in place of what it held; `path` names the file in errors.
+void readNative(int folderFd, const char* name, std::string_view path, std::string& bytes) {
     const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         throw FileNotFound(std::string(path));
@@ -304,7 +304,7 @@ std::string readNative(int folderFd, const char* name, std::string_view path) {
     struct stat info {};
     const std::size_t expected =
         ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-    std::string bytes(expected + 1, '\0');
+    bytes.resize(expected + 1);
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {
@@ -326,7 +326,6 @@ std::string readNative(int folderFd, const char* name, std::string_view path) {
     }
     bytes.resize(used);
     ::close(fd);
-    return bytes;
 }
 
 }  // namespace
@@ -366,11 +365,13 @@ std::string readFile(std::string_view path) {
     if (!p || !isFile(*p)) {
         throw FileNotFound(std::string(path));
     }
-    return readNative(AT_FDCWD, p->c_str(), path);
+    std::string bytes;
+    readNative(AT_FDCWD, p->c_str(), path, bytes);
+    return bytes;
 }
 
 void readEachFile(std::string_view folder, std::string_view pattern,
-                  const std::function<void(std::string&& name, std::string&& bytes)>& take) {
+                  const std::function<void(std::string&& name, std::string& bytes)>& take) {
     // The names by the one listing rule; the folder is then looked up and opened once, and each
     // file is opened by its name in it.
     std::vector<std::string> names = list(folder, pattern, Entries::Files);
@@ -383,16 +384,16 @@ void readEachFile(std::string_view folder, std::string_view pattern,
         &dirFd, [](const int* fd) { ::close(*fd); });
     std::string path(folder);
     const std::size_t folderLength = path.size();
+    std::string bytes;
     for (std::string& name : names) {
         path.resize(folderLength);
         path += name;
-        std::string bytes;
         try {
-            bytes = readNative(dirFd, text::toUtf8(name).c_str(), path);
+            readNative(dirFd, text::toUtf8(name).c_str(), path, bytes);
         } catch (const CoreError&) {
             continue;  // gone or unreadable since the listing: left out
         }
-        take(std::move(name), std::move(bytes));
+        take(std::move(name), bytes);
     }
 }
 

@@ -60,10 +60,10 @@ void removeFile(std::string_view path);
 
 // Reads every file of the folder whose name matches the pattern (as list() matches it), in
 // listing order, and hands its name and bytes to `take`: the folder is looked up once, not once
-// per file. A file that cannot be read is left out. Throws FileNotFound when the folder is
-// missing.
+// per file. The bytes are lent: one buffer serves every file unless `take` moves it away. A file
+// that cannot be read is left out. Throws FileNotFound when the folder is missing.
 void readEachFile(std::string_view folder, std::string_view pattern,
-                  const std::function<void(std::string&& name, std::string&& bytes)>& take);
+                  const std::function<void(std::string&& name, std::string& bytes)>& take);
 
 enum class Entries { Files, FilesAndFolders };
 

@@ -177,7 +177,7 @@ std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir,
                                             const ScanVisitor& onFile) {
     std::vector<ScannedScenario> scan;
     try {
-        fsys::readEachFile(scenariosDir, "*.kmv", [&](std::string&& name, std::string&& bytes) {
+        fsys::readEachFile(scenariosDir, "*.kmv", [&](std::string&& name, std::string& bytes) {
             ScannedScenario& file = scan.emplace_back(sScanScenarioBytes(std::move(name), bytes));
             if (onFile) {
                 onFile(file, bytes);

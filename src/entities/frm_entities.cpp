@@ -352,7 +352,7 @@ void FrmEntities::Form_Load() {
         thumbs = fsys::list(m.gCharsDir, "*_S.bmp", fsys::Entries::Files);
         thumbBytes.resize(thumbs.size());
         auto next = thumbs.begin();
-        fsys::readEachFile(m.gCharsDir, "*_S.bmp", [&](std::string&& name, std::string&& bytes) {
+        fsys::readEachFile(m.gCharsDir, "*_S.bmp", [&](std::string&& name, std::string& bytes) {
             const auto at = std::find(next, thumbs.end(), name);
             if (at != thumbs.end()) {
                 thumbBytes[static_cast<std::size_t>(at - thumbs.begin())] = std::move(bytes);

@@ -29,16 +29,20 @@ std::optional<QPixmap> loadBitmap(std::string_view path) {
 BitmapControl::BitmapControl(QWidget* parent) : QWidget(parent) {}
 
 bool BitmapControl::setPicture(std::string_view path) {
-    auto picture = loadBitmap(path);
+    const auto picture = loadBitmap(path);
     if (!picture) {
         return false;
     }
+    showPicture(path, *picture);
+    return true;
+}
+
+void BitmapControl::showPicture(std::string_view path, const QPixmap& picture) {
     pending_.clear();
     picturePath_ = path;
-    picture_ = std::move(*picture);
+    picture_ = picture;
     twips::fitToPixels(*this, picture_.deviceIndependentSize().toSize());
     update();
-    return true;
 }
 
 bool BitmapControl::setPictureWhenShown(std::string_view path) {

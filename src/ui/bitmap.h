@@ -33,6 +33,9 @@ class BitmapControl : public QWidget {
     bool setPictureWhenShown(std::string_view path);
     // The same with the file's bytes read already (empty: the file could not be read).
     bool setPictureWhenShown(std::string_view path, std::string_view fileBytes);
+    // The same with the picture read already from the path (loadBitmap), for a picture that many
+    // controls show at once.
+    void showPicture(std::string_view path, const QPixmap& picture);
     // No picture; the size stays.
     void clearPicture();
     // The path, as spelled, of the picture shown; empty when none.
