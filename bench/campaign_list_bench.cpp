@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <charconv>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,13 +91,12 @@ LoadedList* loadedList(benchmark::State& state) {
         state.SkipWithError("no full-size game folder (bench/run makes one)");
         return nullptr;
     }
-    vh::bench::startApplication();
-    static const std::unique_ptr<LoadedList> loaded = std::make_unique<LoadedList>(folder);
+    LoadedList* loaded = &vh::bench::keptWindows<LoadedList>(folder);
     if (loaded->row == 0) {
         state.SkipWithError("the game has no campaign LONGWAR");
         return nullptr;
     }
-    return loaded.get();
+    return loaded;
 }
 
 void BM_CampaignListOpen(benchmark::State& state) {

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
-#include <memory>
 #include <string>
 
 #include "data/fsys.h"
@@ -57,13 +56,12 @@ StartedEditor* startedEditor(benchmark::State& state) {
         state.SkipWithError("no full-size game folder (bench/run makes one)");
         return nullptr;
     }
-    vh::bench::startApplication();
-    static const std::unique_ptr<StartedEditor> started = std::make_unique<StartedEditor>(folder);
+    StartedEditor* started = &vh::bench::keptWindows<StartedEditor>(folder);
     if (started->row == 0) {
         state.SkipWithError("the game has no scenario SCEN0026 on Site001");
         return nullptr;
     }
-    return started.get();
+    return started;
 }
 
 void BM_EntityScreenOpen(benchmark::State& state) {

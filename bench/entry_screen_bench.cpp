@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,13 +55,12 @@ EditedCampaign* editedCampaign(benchmark::State& state) {
         state.SkipWithError("no full-size game folder (bench/run makes one)");
         return nullptr;
     }
-    vh::bench::startApplication();
-    static const std::unique_ptr<EditedCampaign> edited = std::make_unique<EditedCampaign>(folder);
+    EditedCampaign* edited = &vh::bench::keptWindows<EditedCampaign>(folder);
     if (!edited->opened) {
         state.SkipWithError("the game has no campaign LONGWAR");
         return nullptr;
     }
-    return edited.get();
+    return edited;
 }
 
 void BM_EntryScreenBuild(benchmark::State& state) {

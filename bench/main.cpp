@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
+#include "lifetime.h"
 #include "ratio.h"
 
 namespace vh::bench {
@@ -20,6 +23,11 @@ struct Ratio {
 std::vector<Ratio>& ratios() {
     static std::vector<Ratio> all;
     return all;
+}
+
+std::vector<std::function<void()>>& endSteps() {
+    static std::vector<std::function<void()>> steps;
+    return steps;
 }
 
 // Google Benchmark's console table, keeping each run's wall and CPU time per iteration by name.
@@ -45,6 +53,19 @@ class RecordingReporter : public benchmark::ConsoleReporter {
 void registerRatio(const std::string& name, const std::string& measured, const std::string& floor,
                    Clock clock) {
     ratios().push_back({name, measured, floor, clock});
+}
+
+void atBenchmarksEnd(std::function<void()> step) {
+    endSteps().push_back(std::move(step));
+}
+
+void endBenchmarks() {
+    auto& steps = endSteps();
+    while (!steps.empty()) {
+        const std::function<void()> step = std::move(steps.back());
+        steps.pop_back();
+        step();
+    }
 }
 
 std::string fullSizeGameFolder() {
@@ -77,8 +98,7 @@ int main(int argc, char** argv) {
             std::printf("ratio %s %.2f\n", r.name.c_str(), measured / floor);
         }
     }
-    // Out before the static objects go: a benchmark's window that outlives the application may
-    // fail in its destructor, and the ratios must reach a pipe all the same.
     std::fflush(stdout);
+    vh::bench::endBenchmarks();
     return 0;
 }

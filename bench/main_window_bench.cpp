@@ -151,8 +151,7 @@ struct LoadedWindow {
 };
 
 LoadedWindow& loadedWindow(const std::string& folder) {
-    static const std::unique_ptr<LoadedWindow> loaded = std::make_unique<LoadedWindow>(folder);
-    return *loaded;
+    return vh::bench::keptWindows<LoadedWindow>(folder);
 }
 
 void BM_MapSwitch(benchmark::State& state) {

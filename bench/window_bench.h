@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QByteArray>
 #include <string_view>
+#include <utility>
 
+#include "lifetime.h"
 #include "ui/messages.h"
 
 namespace vh::bench {
@@ -15,14 +17,16 @@ class SilentMessages : public ui::Messages {
     bool yesNo(std::string_view /*text*/) override { return false; }
 };
 
-// The one application of the benchmark program, on the offscreen platform.
+// The one application of the benchmark program, on the offscreen platform; it goes at the end of
+// the benchmarks, after every window kept by keptWindows.
 inline void startApplication() {
     static int argc = 1;
     static char name[] = "benchmarks";
     static char* argv[] = {name, nullptr};
     if (QApplication::instance() == nullptr) {
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-        static QApplication app(argc, argv);
+        auto* app = new QApplication(argc, argv);
+        atBenchmarksEnd([app] { delete app; });
     }
 }
 
@@ -33,6 +37,22 @@ inline void startApplication() {
 inline void settleEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents();
+}
+
+// Windows that the benchmarks sharing them keep across their runs: made once, on the first call,
+// after the application; deleted at the end of the benchmarks, before the application.
+template <class Windows, class... Args>
+Windows& keptWindows(Args&&... args) {
+    static Windows* kept = nullptr;
+    if (kept == nullptr) {
+        startApplication();
+        kept = new Windows(std::forward<Args>(args)...);
+        atBenchmarksEnd([] {
+            delete kept;
+            kept = nullptr;
+        });
+    }
+    return *kept;
 }
 
 }  // namespace vh::bench

@@ -327,7 +327,7 @@ void FrmCmpgn1::sLoadCampData(const std::vector<ShownRow>& shown) {
         const ShownRow& row = shown[static_cast<std::size_t>(i - 1)];
         const bool enabled = m.gCampRows.get(e, i).Enabled;
         if (const std::optional<QPixmap>& picture = enabled ? openPicture : lockPicture) {
-            picEnable[i].showPicture(enabled ? openPath : lockPath, *picture);
+            picEnable[i].setPicture(enabled ? openPath : lockPath, *picture);
         }
         cmbPriority[i].showShared(priorities);
         cmbPriority[i].showIndex(row.Priority - 1);

@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -291,20 +290,22 @@ bool syncFolder(const fs::path& folder) {
     return synced;
 }
 
-// The whole file `name` of the folder open as folderFd (AT_FDCWD: `name` is a whole path), into
-// `bytes` in place of what it held; `path` names the file in errors.
-void readNative(int folderFd, const char* name, std::string_view path, std::string& bytes) {
+// The whole file `name` of the folder open as `folderFd` (AT_FDCWD: a path from the working
+// folder, or an absolute one); `path` names it in errors.
+std::string readNativeAt(int folderFd, const char* name, std::string_view path) {
     const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         throw FileNotFound(std::string(path));
     }
-    // The bytes go straight into the text, sized once by the file's size with one byte more. A
-    // read that gives less than it was asked for has met the end of the file; one that fills the
-    // text means the file grew, and the reads go on to its end.
+    // The bytes go straight into the text, sized once by the file's size; the reads go on
+    // to the end whatever the size said, as the file may change while it is read. A read of a
+    // regular file that gives less than it was asked for has reached the end.
     struct stat info {};
+    const bool sized = ::fstat(fd, &info) == 0;
+    const bool regular = sized && S_ISREG(info.st_mode);
     const std::size_t expected =
-        ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-    bytes.resize(expected + 1);
+        sized && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    std::string bytes(expected + 1, '\0');  // one byte more, so that the end shows at once
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {
@@ -312,6 +313,9 @@ void readNative(int folderFd, const char* name, std::string_view path, std::stri
         }
         const std::size_t asked = bytes.size() - used;
         const ssize_t n = ::read(fd, bytes.data() + used, asked);
+        if (n == 0) {
+            break;
+        }
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -320,12 +324,18 @@ void readNative(int folderFd, const char* name, std::string_view path, std::stri
             throw FileUnreadable(std::string(path));
         }
         used += static_cast<std::size_t>(n);
-        if (static_cast<std::size_t>(n) < asked) {
+        if (regular && static_cast<std::size_t>(n) < asked) {
             break;
         }
     }
     bytes.resize(used);
     ::close(fd);
+    return bytes;
+}
+
+// The whole file at the resolved path; `path` names it in errors.
+std::string readNative(const fs::path& file, std::string_view path) {
+    return readNativeAt(AT_FDCWD, file.c_str(), path);
 }
 
 }  // namespace
@@ -365,35 +375,38 @@ std::string readFile(std::string_view path) {
     if (!p || !isFile(*p)) {
         throw FileNotFound(std::string(path));
     }
-    std::string bytes;
-    readNative(AT_FDCWD, p->c_str(), path, bytes);
-    return bytes;
+    return readNative(*p, path);
+}
+
+FolderFiles::FolderFiles(std::string_view folder, std::string_view pattern)
+    : folder_(folder), names_(list(folder, pattern, Entries::Files)) {
+    const auto dir = resolve(folder);
+    fd_ = dir ? ::open(dir->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+    if (fd_ < 0) {
+        throw FileNotFound(std::string(folder));
+    }
+}
+
+FolderFiles::~FolderFiles() {
+    ::close(fd_);
+}
+
+std::optional<std::string> FolderFiles::read(std::size_t i) const {
+    const std::string& name = names_[i];
+    try {
+        return readNativeAt(fd_, text::toUtf8(name).c_str(), folder_ + name);
+    } catch (const CoreError&) {
+        return std::nullopt;  // gone or unreadable since the listing
+    }
 }
 
 void readEachFile(std::string_view folder, std::string_view pattern,
-                  const std::function<void(std::string&& name, std::string& bytes)>& take) {
-    // The names by the one listing rule; the folder is then looked up and opened once, and each
-    // file is opened by its name in it.
-    std::vector<std::string> names = list(folder, pattern, Entries::Files);
-    const auto dir = resolve(folder);
-    const int dirFd = dir ? ::open(dir->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
-    if (dirFd < 0) {
-        throw FileNotFound(std::string(folder));
-    }
-    const std::unique_ptr<const int, void (*)(const int*)> closer(
-        &dirFd, [](const int* fd) { ::close(*fd); });
-    std::string path(folder);
-    const std::size_t folderLength = path.size();
-    std::string bytes;
-    for (std::string& name : names) {
-        path.resize(folderLength);
-        path += name;
-        try {
-            readNative(dirFd, text::toUtf8(name).c_str(), path, bytes);
-        } catch (const CoreError&) {
-            continue;  // gone or unreadable since the listing: left out
+                  const std::function<void(std::string&& name, std::string&& bytes)>& take) {
+    const FolderFiles files(folder, pattern);
+    for (std::size_t i = 0; i < files.names().size(); ++i) {
+        if (std::optional<std::string> bytes = files.read(i)) {
+            take(std::string(files.names()[i]), std::move(*bytes));
         }
-        take(std::move(name), bytes);
     }
 }
 

@@ -58,12 +58,34 @@ void replaceFiles(std::initializer_list<FileBytes> files);
 // Deletes the file. Throws FileNotFound when there is none, FileNotWritable when it stays.
 void removeFile(std::string_view path);
 
-// Reads every file of the folder whose name matches the pattern (as list() matches it), in
-// listing order, and hands its name and bytes to `take`: the folder is looked up once, not once
-// per file. The bytes are lent: one buffer serves every file unless `take` moves it away. A file
-// that cannot be read is left out. Throws FileNotFound when the folder is missing.
+// The files of a folder whose names match a pattern (as list() matches them), listed once. Each
+// is opened by its name in the folder, which is held open: the folder's path is not looked up
+// again for every file. Several threads may read at once.
+class FolderFiles {
+  public:
+    // Throws FileNotFound when the folder is missing.
+    FolderFiles(std::string_view folder, std::string_view pattern);
+    ~FolderFiles();
+    FolderFiles(const FolderFiles&) = delete;
+    FolderFiles& operator=(const FolderFiles&) = delete;
+
+    // The names in listing order.
+    const std::vector<std::string>& names() const { return names_; }
+    // The bytes of the file names()[i]; nothing when it cannot be read (gone or unreadable since
+    // the listing).
+    std::optional<std::string> read(std::size_t i) const;
+
+  private:
+    std::string folder_;
+    std::vector<std::string> names_;
+    int fd_ = -1;
+};
+
+// Reads every file of the folder whose name matches the pattern, in listing order (as
+// FolderFiles lists and reads them), and hands its name and bytes to `take`. A file that cannot
+// be read is left out. Throws FileNotFound when the folder is missing.
 void readEachFile(std::string_view folder, std::string_view pattern,
-                  const std::function<void(std::string&& name, std::string& bytes)>& take);
+                  const std::function<void(std::string&& name, std::string&& bytes)>& take);
 
 enum class Entries { Files, FilesAndFolders };
 

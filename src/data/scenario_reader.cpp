@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -270,38 +271,23 @@ class ScenarioParser {
     int sectionLine_ = 0;
 };
 
-// The groups that hold each of a set of start cells, in group order, among the listed cell
-// groups of a map. Made once per read that is put into the model: one walk over every cell of
-// the map, where each cell costs a lookup among the start cells only (a few per character, not
-// the map's thousands), so that the start groups of every character cost a lookup per start
-// cell. The cells are views into the start cell lists, which must outlive the index.
+// The groups that hold each cell of a map's listed groups (up to the first without a name), in
+// group order. A map has thousands of cells and every read of one of its scenarios asks for the
+// groups of a few: the index is made once for the groups, from a copy of them, and kept; a read
+// on the same groups (the same names and lines) uses it again.
 class CellIndex {
   public:
-    CellIndex(const Table<CellGroup>& groups, const std::vector<const Table<std::string>*>& sets)
-        : groups_(groups) {
-        for (const Table<std::string>* startCells : sets) {
-            for (const std::string& cell : *startCells) {
-                if (cell.empty()) {
-                    break;
-                }
-                groupsOfCell_.try_emplace(cell);
-            }
+    // The index of the groups: the one kept from the last call when it was made of the same.
+    static const CellIndex& of(const Table<CellGroup>& groups) {
+        thread_local std::unique_ptr<const CellIndex> kept;
+        if (!kept || !kept->madeOf(groups)) {
+            kept.reset(new CellIndex(groups));
         }
-        if (groupsOfCell_.empty()) {
-            return;
-        }
-        for (std::uint32_t g = 1; g <= groups.count() && !groups[g].Name.empty(); ++g) {
-            for (const std::string_view cell : groups[g].Cells()) {
-                const auto at = groupsOfCell_.find(cell);
-                if (at != groupsOfCell_.end() && (at->second.empty() || at->second.back() != g)) {
-                    at->second.push_back(g);
-                }
-            }
-        }
+        return *kept;
     }
 
     // The names of the groups that share a cell with the start cells (up to the first empty
-    // one), in group order, each group once. Every start cell must be one the index was made for.
+    // one), in group order, each group once.
     Table<std::string> groupsOf(const Table<std::string>& startCells) const {
         std::vector<std::uint32_t> found;
         for (const std::string& cell : startCells) {
@@ -310,7 +296,8 @@ class CellIndex {
             }
             const auto at = groupsOfCell_.find(cell);
             if (at != groupsOfCell_.end()) {
-                found.insert(found.end(), at->second.begin(), at->second.end());
+                found.push_back(at->second.first);
+                found.insert(found.end(), at->second.more.begin(), at->second.more.end());
             }
         }
         std::sort(found.begin(), found.end());
@@ -318,13 +305,51 @@ class CellIndex {
         Table<std::string> names;
         names.reserve(found.size());
         for (const std::uint32_t g : found) {
-            names.add(groups_[g].Name);
+            names.add(groups_[g - 1].Name);
         }
         return names;
     }
 
   private:
-    // FNV-1a: a cell is a few bytes, and each cell of the map is hashed once per index.
+    explicit CellIndex(const Table<CellGroup>& groups) {
+        groups_.reserve(listedCount(groups));
+        for (std::size_t g = 1; g <= listedCount(groups); ++g) {
+            groups_.push_back(groups[g]);
+        }
+        groupsOfCell_.reserve(groups_.size() * 8);
+        for (std::uint32_t g = 1; g <= groups_.size(); ++g) {
+            for (const std::string_view cell : groups_[g - 1].Cells()) {
+                const auto [at, added] = groupsOfCell_.try_emplace(cell, GroupsOfCell{g, {}});
+                if (!added && at->second.last() != g) {
+                    at->second.more.push_back(g);
+                }
+            }
+        }
+    }
+
+    // The groups up to the first without a name.
+    static std::size_t listedCount(const Table<CellGroup>& groups) {
+        std::size_t n = 0;
+        while (n < groups.count() && !groups[n + 1].Name.empty()) {
+            ++n;
+        }
+        return n;
+    }
+
+    bool madeOf(const Table<CellGroup>& groups) const {
+        if (listedCount(groups) != groups_.size()) {
+            return false;
+        }
+        for (std::size_t g = 1; g <= groups_.size(); ++g) {
+            const CellGroup& kept = groups_[g - 1];
+            if (groups[g].GroupLine != kept.GroupLine || groups[g].Name != kept.Name) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // FNV-1a: a cell is a few bytes.
     struct CellHash {
         std::size_t operator()(std::string_view cell) const {
             std::uint64_t hash = 14695981039346656037ULL;
@@ -334,9 +359,15 @@ class CellIndex {
             return static_cast<std::size_t>(hash);
         }
     };
+    // Most cells lie in one group: the others take no list of their own.
+    struct GroupsOfCell {
+        std::uint32_t first;
+        std::vector<std::uint32_t> more;
+        std::uint32_t last() const { return more.empty() ? first : more.back(); }
+    };
 
-    const Table<CellGroup>& groups_;
-    std::unordered_map<std::string_view, std::vector<std::uint32_t>, CellHash> groupsOfCell_;
+    std::vector<CellGroup> groups_;  // the cells are views into their lines
+    std::unordered_map<std::string_view, GroupsOfCell, CellHash> groupsOfCell_;
 };
 
 // The group names of a start set and the flag of every group that one of them names.
@@ -368,7 +399,7 @@ ScenarioRead sReadScenarioFile(const Model& model, std::string_view path, ReadMo
 }
 
 Table<std::string> sRoom(const Table<CellGroup>& groups, const Table<std::string>& startCells) {
-    return CellIndex(groups, {&startCells}).groupsOf(startCells);
+    return CellIndex::of(groups).groupsOf(startCells);
 }
 
 ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read) {
@@ -377,11 +408,7 @@ ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read) {
         applyStartSet(model, model.gVornStartGroups, &CellGroup::VornStartSel,
                       read.VornStartGroups);
         applyStartSet(model, model.gE2StartGroups, &CellGroup::E2StartSel, read.E2StartGroups);
-        std::vector<const Table<std::string>*> startCells;
-        for (const CharacterSlot& character : read.Characters) {
-            startCells.push_back(&character.StartCells);
-        }
-        const CellIndex cells(model.gCellGroups, startCells);
+        const CellIndex& cells = CellIndex::of(model.gCellGroups);
         for (std::size_t c = 1; c <= read.Characters.size(); ++c) {
             CharacterSlot& slot = model.gSlots[c];
             std::string charLine = std::move(slot.CharLine);

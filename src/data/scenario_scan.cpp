@@ -1,7 +1,10 @@
 #include "data/scenario_scan.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <future>
+#include <thread>
 
 #include "data/errors.h"
 #include "data/fsys.h"
@@ -170,14 +173,54 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
 }
 
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir) {
-    return sScanScenarios(scenariosDir, {});
+    std::optional<fsys::FolderFiles> files;
+    try {
+        files.emplace(scenariosDir, "*.kmv");
+    } catch (const FileNotFound&) {
+        return {};
+    }
+    // The files are read and scanned in parts on threads of their own (a scan waits mostly on
+    // opening and reading files); each result keeps its place in the listing order.
+    const std::size_t count = files->names().size();
+    std::vector<std::optional<ScannedScenario>> scanned(count);
+    const auto scanPart = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+            if (const std::optional<std::string> bytes = files->read(i)) {
+                scanned[i] = sScanScenarioBytes(files->names()[i], *bytes);
+            }
+        }
+    };
+    constexpr std::size_t kMaxParts = 4;
+    constexpr std::size_t kFilesPerPart = 128;  // fewer are not worth a thread
+    const std::size_t parts = std::clamp<std::size_t>(
+        std::min<std::size_t>(count / kFilesPerPart, std::thread::hardware_concurrency()), 1,
+        kMaxParts);
+    {
+        std::vector<std::future<void>> others;
+        for (std::size_t p = 1; p < parts; ++p) {
+            others.push_back(std::async(std::launch::async, scanPart, count * p / parts,
+                                        count * (p + 1) / parts));
+        }
+        scanPart(0, count / parts);
+        for (std::future<void>& other : others) {
+            other.get();
+        }
+    }
+    std::vector<ScannedScenario> scan;
+    scan.reserve(count);
+    for (std::optional<ScannedScenario>& file : scanned) {
+        if (file) {
+            scan.push_back(std::move(*file));
+        }
+    }
+    return scan;
 }
 
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir,
                                             const ScanVisitor& onFile) {
     std::vector<ScannedScenario> scan;
     try {
-        fsys::readEachFile(scenariosDir, "*.kmv", [&](std::string&& name, std::string& bytes) {
+        fsys::readEachFile(scenariosDir, "*.kmv", [&](std::string&& name, std::string&& bytes) {
             ScannedScenario& file = scan.emplace_back(sScanScenarioBytes(std::move(name), bytes));
             if (onFile) {
                 onFile(file, bytes);

@@ -39,10 +39,6 @@ constexpr int kHealthLargeChange = 10;
 
 // A row whose type list stands lower than this is out of view when the rows are created.
 constexpr int kRowsShownDownTo = 7785;
-// A cell row whose label stands at this Top or lower is out of view when the rows are built.
-constexpr int kCellRowsShownAbove = 7700;
-// A thumbnail whose Top is this or lower is out of view when the strip is built.
-constexpr int kThumbsShownAbove = 7500;
 
 const QColor kText(192, 192, 192);
 const QColor kListBack(64, 64, 64);
@@ -244,6 +240,17 @@ void FrmEntities::designStripAndCells() {
         *this, ui::pagedLists::kCharacterPictures, [this] { return picCharSmall.ubound(); },
         [this](int i) { return ui::RowGroup{&picCharSmall[i]}; });
     charPictures->attachArrows(*picCharsUp, *picCharsDown);
+    // The strip holds a thumbnail per file of the characters folder, hundreds of them: each is
+    // made when it comes into view, or when it is asked for.
+    picCharSmall.setMaker([this](int i) {
+        while (picCharSmall.createdUbound() < i) {
+            buildThumb();
+        }
+    });
+    charPictures->setLazyRows(
+        {[this] { return picCharSmall.createdUbound(); },
+         [this] { return bottomOf(picCharSmall[picCharSmall.createdUbound()]); },
+         [this] { buildThumb(); }});
     lblPicType = newLabel(this, {7080, 345, 1335, 255}, kText);
     lblPicName = newLabel(this, {6675, 570, 2100, 255}, kText);
     lblPicType->hide();
@@ -290,6 +297,20 @@ void FrmEntities::designStripAndCells() {
                                 twips::height(lblCell[i]) / 5};
         });
     cellRows->attachArrows(*picCellUp, *picCellDown);
+    // A map has up to hundreds of cell groups: each row is made when it comes into view, or
+    // when one of its controls is asked for.
+    const auto makeCellRows = [this](int g) {
+        while (lblCell.createdUbound() < g) {
+            buildCellRow();
+        }
+    };
+    lblCell.setMaker(makeCellRows);
+    picCell.setMaker(makeCellRows);
+    picVornCell.setMaker(makeCellRows);
+    picE2Cell.setMaker(makeCellRows);
+    cellRows->setLazyRows({[this] { return lblCell.createdUbound(); },
+                           [this] { return bottomOf(lblCell[lblCell.createdUbound()]); },
+                           [this] { buildCellRow(); }});
 
     picAll = new ui::PictureButton(this, model(), designs::picAll);
     picNone = new ui::PictureButton(this, model(), designs::picNone);
@@ -341,42 +362,42 @@ void FrmEntities::Form_Load() {
     cmbSecAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
     syncGunLists();
 
-    // The picture strip: every thumbnail of the characters folder, in listing order.
+    // The picture strip: a thumbnail per file of the characters folder, in listing order; those
+    // in view are made now, the others when they come into view.
     picCharSmall.unloadAll();
     m.gThumbFiles.clear();
-    // Every thumbnail is read in one pass over the folder, not looked up one by one; a file that
-    // cannot be read keeps its place in the strip, without a picture.
-    std::vector<std::string> thumbs;
-    std::vector<std::string> thumbBytes;
     try {
-        thumbs = fsys::list(m.gCharsDir, "*_S.bmp", fsys::Entries::Files);
-        thumbBytes.resize(thumbs.size());
-        auto next = thumbs.begin();
-        fsys::readEachFile(m.gCharsDir, "*_S.bmp", [&](std::string&& name, std::string& bytes) {
-            const auto at = std::find(next, thumbs.end(), name);
-            if (at != thumbs.end()) {
-                thumbBytes[static_cast<std::size_t>(at - thumbs.begin())] = std::move(bytes);
-                next = at + 1;
-            }
-        });
+        for (std::string& name : fsys::list(m.gCharsDir, "*_S.bmp", fsys::Entries::Files)) {
+            m.gThumbFiles.add(std::move(name));
+        }
     } catch (const CoreError&) {
-        thumbs.clear();  // no characters folder: an empty strip
-        thumbBytes.clear();
+        m.gThumbFiles.clear();  // no characters folder: an empty strip
     }
-    for (std::size_t i = 1; i <= thumbs.size(); ++i) {
-        const int index = static_cast<int>(i);
-        ui::Image& previous = picCharSmall[index - 1];
-        ui::Image& thumb = picCharSmall.load(index);
-        thumb.setPictureWhenShown(m.gCharsDir + thumbs[i - 1], thumbBytes[i - 1]);
-        m.gThumbFiles.add(thumbs[i - 1]);
-        twips::move(thumb, twips::left(previous), twips::top(previous) + twips::height(previous));
-        thumb.setVisible(twips::top(thumb) < kThumbsShownAbove);
-    }
+    picCharSmall.reserveUpTo(static_cast<int>(m.gThumbFiles.count()));
+    charPictures->laidOut();
+    charPictures->buildRowsInView();
+}
+
+int FrmEntities::bottomOf(const QWidget& row) {
+    return twips::top(row) + twips::height(row);
+}
+
+void FrmEntities::buildThumb() {
+    const Model& m = model();
+    const int index = picCharSmall.createdUbound() + 1;
+    const ui::Image& previous = picCharSmall[index - 1];
+    ui::Image& thumb = picCharSmall.load(index);
+    // A file that cannot be read keeps its place in the strip, without a picture.
+    thumb.setPictureWhenShown(m.gCharsDir + m.gThumbFiles[static_cast<std::size_t>(index)]);
+    twips::move(thumb, twips::left(previous), bottomOf(previous));
+    thumb.setVisible(charPictures->showsNew(twips::top(thumb)));
 }
 
 void FrmEntities::sCreateCharRows() {
     Model& m = model();
-    ui::sAdoptControls(*picEntBack, m.gEntitiesArtDir + "Scn_ENTITIES_background.bmp",
+    // The screen is loaded hidden: its background is decoded when it is first shown.
+    picEntBack->setPictureWhenShown(m.gEntitiesArtDir + "Scn_ENTITIES_background.bmp");
+    ui::sAdoptControls(*picEntBack, {},
                        {&cmbCharType[0], &cmbCharName[0], lblSelCharType, lblCharObj1, lblCharObj2,
                         picBtn1, picBtn2, cmbGuns, lblCS, lblGuard, lblStay, lblWander, lblFlee,
                         lblHunt, lblAttack, lblDraw, &picLock[0], picCharBig, lblName});
@@ -397,7 +418,7 @@ void FrmEntities::sCreateCharRows() {
                     twips::top(cmbCharName[r - 1]) + twips::height(cmbCharName[r - 1]));
         ui::setEnabled(name, false);
         ui::Image& lock = picLock.load(r);
-        lock.setPicture(m.gEntitiesArtDir + "lock.bmp");
+        showArt(lock, m.gEntitiesArtDir + "lock.bmp");
         twips::move(lock, twips::left(picLock[r - 1]), twips::top(type));
         const bool shown = twips::top(type) <= kRowsShownDownTo;
         for (QWidget* control : std::initializer_list<QWidget*>{&type, &name, &lock}) {
@@ -428,7 +449,7 @@ void FrmEntities::showLock(int row, bool locked) {
     ui::setEnabled(cmbCharName[row], !locked);
     const std::string path = m.gEntitiesArtDir + (locked ? "lock.bmp" : "open.bmp");
     if (picLock[row].picturePath() != path) {
-        picLock[row].setPicture(path);
+        showArt(picLock[row], path);
     }
 }
 
@@ -625,8 +646,21 @@ const std::string& FrmEntities::radioPath(bool on) {
 void FrmEntities::showRadio(ui::Image& radio, bool on) {
     const std::string& path = radioPath(on);
     if (radio.picturePath() != path) {  // a radio that shows its picture already keeps it
-        radio.setPicture(path);
+        showArt(radio, path);
     }
+}
+
+bool FrmEntities::showArt(ui::BitmapControl& control, const std::string& path) {
+    auto known = art_.find(path);
+    if (known == art_.end()) {
+        auto picture = ui::loadBitmap(path);
+        if (!picture) {
+            return false;  // the control keeps what it showed
+        }
+        known = art_.emplace(path, std::move(*picture)).first;
+    }
+    control.setPicture(path, known->second);
+    return true;
 }
 
 void FrmEntities::showFlag(ui::Image& toggle, int flag) {
@@ -776,8 +810,10 @@ void FrmEntities::sLoadArray(int unlocked) {
             break;
         }
         for (int g = 1; g <= rows; ++g) {
-            if (lblCell[g].caption() == group) {
-                showRadio(picCell[g], true);
+            if (cellRowName(g) == group) {
+                if (picCell.created(g)) {
+                    showRadio(picCell[g], true);
+                }
                 m.gCellGroups[static_cast<std::size_t>(g)].CellGroupSel = 1;
             }
         }
@@ -786,7 +822,9 @@ void FrmEntities::sLoadArray(int unlocked) {
     // The portrait's file name must be exactly the skin's (letter case counts).
     const std::string portrait = slot.Skin + "_UI.bmp";
     const auto found = fsys::resolve(m.gCharsDir + portrait);
-    if (found && fsys::fromNative(found->filename()) == portrait) {
+    // A portrait shown already is kept, as a radio keeps its picture.
+    if (found && fsys::fromNative(found->filename()) == portrait &&
+        picCharBig->picturePath() != m.gCharsDir + portrait) {
         picCharBig->setPicture(m.gCharsDir + portrait);
     }
 }
@@ -938,8 +976,11 @@ void FrmEntities::closeBox() {
 
 void FrmEntities::setCellSelections(int flag) {
     Model& m = model();
+    // A row not made yet shows the flag when it is made.
     for (int g = 1; g <= picCell.ubound(); ++g) {
-        showRadio(picCell[g], flag == 1);
+        if (picCell.created(g)) {
+            showRadio(picCell[g], flag == 1);
+        }
         if (static_cast<std::size_t>(g) <= m.gCellGroups.count()) {
             m.gCellGroups[static_cast<std::size_t>(g)].CellGroupSel = flag;
         }
@@ -1003,7 +1044,7 @@ void FrmEntities::sRebuildStartLists() {
         if (group.CellGroupSel != 1) {
             continue;
         }
-        slot.StartGroups.add(lblCell[g].caption());
+        slot.StartGroups.add(cellRowName(g));
         for (const std::string_view cell : group.Cells()) {
             slot.StartCells.add(std::string(cell));
         }
@@ -1020,44 +1061,71 @@ void FrmEntities::sRebuildCellRows() {
         }
         lblCell.unload(g);
     }
-    // New rows take their radios' off picture from their templates, read once.
+    // New rows take their radios' off picture from their templates.
     for (ui::Image* templ : {&picCell[0], &picVornCell[0], &picE2Cell[0]}) {
         showRadio(*templ, false);
     }
-    for (int g = 1; g <= n; ++g) {
-        const CellGroup& group = m.gCellGroups[static_cast<std::size_t>(g)];
-        const bool created = !lblCell.exists(g);
-        ui::Label& label = created ? lblCell.load(g) : lblCell[g];
-        if (created) {
-            ui::setBackColor(label, QColor(ui::RowBackColor));
-        }
-        twips::move(label, twips::left(lblCell[g - 1]),
-                    twips::top(lblCell[g - 1]) + twips::height(lblCell[g - 1]));
-        if (created || label.caption() != group.Name) {
-            label.setCaption(group.Name);
-        }
-        const bool shown = twips::top(label) < kCellRowsShownAbove;
-        label.setVisible(shown);
-        const int radioTop = twips::top(label) + twips::height(label) / 5;
-        const std::pair<ui::ControlArray<ui::Image>*, int> radios[] = {
-            {&picCell, group.CellGroupSel},
-            {&picVornCell, group.VornStartSel},
-            {&picE2Cell, group.E2StartSel}};
-        for (const auto& [array, flag] : radios) {
-            ui::Image& radio = created ? array->load(g) : (*array)[g];
-            twips::move(radio, twips::left((*array)[g - 1]), radioTop);
-            showRadio(radio, flag == 1);
-            radio.setVisible(shown);
-        }
+    cellRows->laidOut();
+    for (int g = 1; g <= lblCell.createdUbound(); ++g) {
+        layCellRow(g, false);
     }
+    for (auto* rows : {&picCell, &picVornCell, &picE2Cell}) {
+        rows->reserveUpTo(n);
+    }
+    lblCell.reserveUpTo(n);
+    cellRows->buildRowsInView();
+}
+
+void FrmEntities::buildCellRow() {
+    const int g = lblCell.createdUbound() + 1;
+    ui::setBackColor(lblCell.load(g), QColor(ui::RowBackColor));
+    for (auto* rows : {&picCell, &picVornCell, &picE2Cell}) {
+        rows->load(g);
+    }
+    layCellRow(g, true);
+}
+
+void FrmEntities::layCellRow(int g, bool created) {
+    const Model& m = model();
+    // A row past the groups (they changed without a rebuild) keeps its caption, radios off.
+    static const CellGroup kNoGroup;
+    const CellGroup& group = static_cast<std::size_t>(g) <= m.gCellGroups.count()
+                                 ? m.gCellGroups[static_cast<std::size_t>(g)]
+                                 : kNoGroup;
+    ui::Label& label = lblCell[g];
+    const ui::Label& previous = lblCell[g - 1];
+    twips::move(label, twips::left(previous), bottomOf(previous));
+    if (created || label.caption() != group.Name) {
+        label.setCaption(group.Name);
+    }
+    const bool shown = cellRows->showsNew(twips::top(label));
+    label.setVisible(shown);
+    const int radioTop = twips::top(label) + twips::height(label) / 5;
+    const std::pair<ui::ControlArray<ui::Image>*, int> radios[] = {
+        {&picCell, group.CellGroupSel},
+        {&picVornCell, group.VornStartSel},
+        {&picE2Cell, group.E2StartSel}};
+    for (const auto& [array, flag] : radios) {
+        ui::Image& radio = (*array)[g];
+        twips::move(radio, twips::left((*array)[g - 1]), radioTop);
+        showRadio(radio, flag == 1);
+        radio.setVisible(shown);
+    }
+}
+
+std::string FrmEntities::cellRowName(int g) const {
+    if (lblCell.created(g)) {
+        return lblCell[g].caption();
+    }
+    return model().gCellGroups[static_cast<std::size_t>(g)].Name;
 }
 
 // --- Picture strip ----------------------------------------------------------------------------
 
 void FrmEntities::picCharSmall_Click(int Index) {
     Model& m = model();
-    for (int i = 1; i <= picCharSmall.ubound(); ++i) {
-        if (picCharSmall.exists(i) && picCharSmall[i].look3D()) {
+    for (int i = 1; i <= picCharSmall.createdUbound(); ++i) {
+        if (picCharSmall.created(i) && picCharSmall[i].look3D()) {
             picCharSmall[i].setLook3D(false);
         }
     }
@@ -1139,7 +1207,7 @@ void FrmEntities::sResetForList() {
     }
     // Every cell radio off with its flag: a radio always shows its flag.
     Model& m = model();
-    for (int g = 1; g <= lblCell.ubound(); ++g) {
+    for (int g = 1; g <= lblCell.createdUbound(); ++g) {
         for (ui::Image* radio : {&picCell[g], &picVornCell[g], &picE2Cell[g]}) {
             showRadio(*radio, false);
         }
@@ -1152,7 +1220,7 @@ void FrmEntities::sResetForList() {
 void FrmEntities::sShowRead() {
     Model& m = model();
     const int groups = std::min(lblCell.ubound(), static_cast<int>(m.gCellGroups.count()));
-    for (int g = 1; g <= groups; ++g) {
+    for (int g = 1; g <= std::min(groups, lblCell.createdUbound()); ++g) {
         const CellGroup& group = m.gCellGroups[static_cast<std::size_t>(g)];
         showRadio(picVornCell[g], group.VornStartSel == 1);
         showRadio(picE2Cell[g], group.E2StartSel == 1);

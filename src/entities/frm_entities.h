@@ -11,6 +11,8 @@
 // user handler; each user action makes at most one new character.
 #pragma once
 
+#include <QPixmap>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +23,7 @@
 #include "ui/form.h"
 
 namespace vh::ui {
+class BitmapControl;
 class Combo;
 class Image;
 class Label;
@@ -212,6 +215,21 @@ class FrmEntities : public ui::Form {
     void objectiveClick(ui::Image& on, ui::Image& off1, ui::Image& off2, std::string_view suspect,
                         std::string_view hostage);
     void setCellSelections(int flag);
+
+    // The Top under a row's control: where the next row stands.
+    static int bottomOf(const QWidget& row);
+    // Makes the next thumbnail of the strip, under its predecessor.
+    void buildThumb();
+    // Makes the next cell row, under its predecessor, showing its group.
+    void buildCellRow();
+    // Lays cell row g under its predecessor and shows its group: caption, radios by the flags.
+    void layCellRow(int g, bool created);
+    // The caption of cell row g, made or not.
+    std::string cellRowName(int g) const;
+
+    // Shows the picture of a screen file that many controls show (locks, radios), decoded once.
+    bool showArt(ui::BitmapControl& control, const std::string& path);
+    std::map<std::string, QPixmap> art_;
 
     // The radio pictures' paths, made again when the art folder changes.
     const std::string& radioPath(bool on);

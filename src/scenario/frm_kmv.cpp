@@ -70,13 +70,32 @@ std::string numberText(int n) {
     return std::to_string(n);
 }
 
+std::string backgroundPath(const Model& m) {
+    return m.gMissionsArtDir + "Scn_MISSION_background.bmp";
+}
+
+// What a read begun early gave, or the same read now when none was begun or it was taken.
+template <class T, class Read>
+T takeOrRead(std::future<T>& begun, Read&& read) {
+    return begun.valid() ? begun.get() : read();
+}
+
 }  // namespace
 
 FrmKMV::FrmKMV(ui::WindowRegistry& forms) : Form(forms) {
     setWindowTitle(ui::toQString(ui::kProgramTitle));
     twips::fixWindowSize(*this, 12000, 9000);
     ui::setBackColor(*this, Qt::black);
+    beginReads();
     designControls();
+}
+
+void FrmKMV::beginReads() {
+    const Model& m = model();
+    backgroundRead_ =
+        std::async(std::launch::async, [path = backgroundPath(m)] { return ui::readImage(path); });
+    scanRead_ = std::async(std::launch::async,
+                           [folder = m.gScenariosDir] { return sScanScenarios(folder); });
 }
 
 void FrmKMV::designControls() {
@@ -158,7 +177,7 @@ void FrmKMV::Form_Load() {
     mode_ = Mode::Browse;
 
     ui::sAdoptControls(
-        *picBackground, m.gMissionsArtDir + "Scn_MISSION_background.bmp",
+        *picBackground, {},
         {picEstab, lblLoadingText, picEdit, picDelete, picScenLstUp, picScenLstDown, picMapNameR,
          lblMapName, picMapNameL, txtObjStrings, lblSuspectCnt, lblCivilianCnt, lblHostageCnt,
          &lblScenName[0], lblSuspects, lblCivilians, lblHostages, picCampaign});
@@ -193,6 +212,13 @@ void FrmKMV::Form_Load() {
         m.clearCellGroups();
     }
     entities.sRebuildCellRows();
+
+    // The background picture last: it has been decoded on its own thread meanwhile.
+    const std::string background = backgroundPath(m);
+    if (std::optional<QImage> image =
+            takeOrRead(backgroundRead_, [&] { return ui::readImage(background); })) {
+        picBackground->setPicture(background, QPixmap::fromImage(std::move(*image)));
+    }
 }
 
 void FrmKMV::readDataFiles() {
@@ -233,7 +259,8 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
 
     lblScenName.unloadAll();
     rowFiles_.assign(1, std::string());
-    const std::vector<ScannedScenario> scan = sScanScenarios(model().gScenariosDir);
+    const std::vector<ScannedScenario> scan =
+        takeOrRead(scanRead_, [this] { return sScanScenarios(model().gScenariosDir); });
     const ui::Label& templ = lblScenName[0];
     int k = 0;
     for (const ScannedScenario* file : scenariosOfMap(scan, vName)) {

@@ -3,11 +3,14 @@
 // entity screen and the campaign editor from here.
 #pragma once
 
+#include <QImage>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/model.h"
+#include "data/scenario_scan.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -118,6 +121,10 @@ class FrmKMV : public ui::Form {
     void closeBox() override;
 
   private:
+    // Begins the longest reads of the start-up, each on a thread of its own, so that the files
+    // are read while the controls are built and the entity screen loads: the background picture
+    // (Form_Load shows it first) and the scan of the Scenarios folder (the first list takes it).
+    void beginReads();
     void designControls();
     void readDataFiles();
     // Mode texts, buttons and text boxes of a state that the list build does not set.
@@ -129,6 +136,9 @@ class FrmKMV : public ui::Form {
     void closeWindows();
 
     Mode mode_ = Mode::Browse;
+    // The reads that beginReads began; each is taken once, every later list scans anew.
+    std::future<std::optional<QImage>> backgroundRead_;
+    std::future<std::vector<ScannedScenario>> scanRead_;
     std::vector<std::string> rowFiles_;  // element k: the file of row k; element 0 unused
 };
 

@@ -1,9 +1,10 @@
 #include "ui/bitmap.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <filesystem>
 
 #include "data/errors.h"
 #include "data/fsys.h"
@@ -11,7 +12,7 @@
 
 namespace vh::ui {
 
-std::optional<QPixmap> loadBitmap(std::string_view path) {
+std::optional<QImage> readImage(std::string_view path) {
     std::string bytes;
     try {
         bytes = fsys::readFile(path);
@@ -23,21 +24,29 @@ std::optional<QPixmap> loadBitmap(std::string_view path) {
                             static_cast<int>(bytes.size()))) {
         return std::nullopt;
     }
-    return QPixmap::fromImage(std::move(image));
+    return image;
+}
+
+std::optional<QPixmap> loadBitmap(std::string_view path) {
+    std::optional<QImage> image = readImage(path);
+    if (!image) {
+        return std::nullopt;
+    }
+    return QPixmap::fromImage(std::move(*image));
 }
 
 BitmapControl::BitmapControl(QWidget* parent) : QWidget(parent) {}
 
 bool BitmapControl::setPicture(std::string_view path) {
-    const auto picture = loadBitmap(path);
+    auto picture = loadBitmap(path);
     if (!picture) {
         return false;
     }
-    showPicture(path, *picture);
+    setPicture(path, *picture);
     return true;
 }
 
-void BitmapControl::showPicture(std::string_view path, const QPixmap& picture) {
+void BitmapControl::setPicture(std::string_view path, const QPixmap& picture) {
     pending_.clear();
     picturePath_ = path;
     picture_ = picture;
@@ -46,29 +55,21 @@ void BitmapControl::showPicture(std::string_view path, const QPixmap& picture) {
 }
 
 bool BitmapControl::setPictureWhenShown(std::string_view path) {
-    std::string read;
-    try {
-        read = fsys::readFile(path);
-    } catch (const CoreError&) {
-        return false;
-    }
-    return setPictureWhenShown(path, read);
-}
-
-bool BitmapControl::setPictureWhenShown(std::string_view path, std::string_view fileBytes) {
-    QByteArray bytes(fileBytes.data(), static_cast<qsizetype>(fileBytes.size()));
     QSize size;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        size = reader.canRead() ? reader.size() : QSize();
+    std::error_code error;
+    if (const auto file = fsys::resolve(path);
+        file && std::filesystem::is_regular_file(*file, error)) {
+        QFile device(QFile::decodeName(file->c_str()));
+        if (device.open(QIODevice::ReadOnly)) {
+            QImageReader reader(&device);  // the format by the bytes, as a full read decides it
+            size = reader.canRead() ? reader.size() : QSize();
+        }
     }
     if (!size.isValid()) {
-        return setPicture(path);  // no size from the header: decode now
+        return setPicture(path);  // no size from the header: read now (or fail as a read fails)
     }
     picturePath_ = path;
-    pending_ = std::move(bytes);
+    pending_ = path;
     twips::fitToPixels(*this, size);
     if (isVisible()) {
         decodePending();
@@ -83,12 +84,11 @@ const QPixmap& BitmapControl::picture() const {
 }
 
 void BitmapControl::decodePending() const {
-    if (pending_.isEmpty()) {
+    if (pending_.empty()) {
         return;
     }
-    QImage image;
-    if (image.loadFromData(pending_)) {
-        picture_ = QPixmap::fromImage(std::move(image));
+    if (auto picture = loadBitmap(pending_)) {
+        picture_ = std::move(*picture);
     }
     pending_.clear();
 }

@@ -2,7 +2,7 @@
 // one and takes its size.
 #pragma once
 
-#include <QByteArray>
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
@@ -14,6 +14,9 @@ namespace vh::ui {
 // The picture in the file at the path (a model path: any letter case, "\" or "/"), read from
 // disk each time; nothing when the file is missing or is no picture.
 std::optional<QPixmap> loadBitmap(std::string_view path);
+// The same picture as an image, which any thread may read and decode: a window can have a large
+// picture read while it builds its controls.
+std::optional<QImage> readImage(std::string_view path);
 
 // A control whose face is a bitmap and whose size is the bitmap's. Its size is the design's
 // until a bitmap is loaded. It paints the bitmap itself, exactly as loaded, enabled or not:
@@ -27,15 +30,13 @@ class BitmapControl : public QWidget {
     // Loads the bitmap and takes its size. A missing or unreadable bitmap keeps the picture that
     // was shown (none at first) and returns false.
     bool setPicture(std::string_view path);
-    // The same, but only the bitmap's header is read for its size now: the picture is decoded
-    // when the control is first shown, painted or asked for. For controls that may never come
-    // into view.
+    // The same, but only the bitmap's header is read for its size now: the file is read and
+    // decoded when the control is first shown, painted or asked for. For controls that may never
+    // come into view, or not soon.
     bool setPictureWhenShown(std::string_view path);
-    // The same with the file's bytes read already (empty: the file could not be read).
-    bool setPictureWhenShown(std::string_view path, std::string_view fileBytes);
-    // The same with the picture read already from the path (loadBitmap), for a picture that many
-    // controls show at once.
-    void showPicture(std::string_view path, const QPixmap& picture);
+    // The picture decoded already from the file at the path (a window keeps the small pictures
+    // it shows again and again); takes its size.
+    void setPicture(std::string_view path, const QPixmap& picture);
     // No picture; the size stays.
     void clearPicture();
     // The path, as spelled, of the picture shown; empty when none.
@@ -56,7 +57,7 @@ class BitmapControl : public QWidget {
     void decodePending() const;
 
     mutable QPixmap picture_;
-    mutable QByteArray pending_;  // the bytes of a picture not decoded yet
+    mutable std::string pending_;  // the path of a picture not read yet
     std::string picturePath_;
 };
 

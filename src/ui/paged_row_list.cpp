@@ -33,22 +33,24 @@ void moveRow(const RowGroup& row, int by) {
 
 }  // namespace
 
-bool sScrollRows(const PagedRowList& list, Scroll direction) {
+bool sScrollRows(PagedRowList& list, Scroll direction) {
     const int n = list.rowCount();
     if (n < 1) {
         return false;
     }
-    const RowGroup end = list.row(direction == Scroll::Down ? n : 1);
-    if (!end.test->isHidden()) {
+    const int endRow = direction == Scroll::Down ? n : 1;
+    if (list.built(endRow) && !list.row(endRow).test->isHidden()) {
         return false;  // the entry at this end is in view
     }
     const PagedListDesign& design = list.design();
     const int sign = direction == Scroll::Down ? -1 : 1;
-    for (int i = 1; i <= n; ++i) {
+    for (int i = 1; i <= n && list.built(i); ++i) {
         const RowGroup row = list.row(i);
         showRow(row, design.shows(twips::top(*row.test) + sign * design.showTestDistance()));
         moveRow(row, sign * design.step);
     }
+    list.moved_ = true;
+    list.buildRowsInView();
     return true;
 }
 
@@ -65,6 +67,15 @@ PagedRowList::PagedRowList(Form& form, const PagedListDesign& design, std::funct
     }
     connect(&upTimer_, &QTimer::timeout, this, [this] { timerTick(Scroll::Up); });
     connect(&downTimer_, &QTimer::timeout, this, [this] { timerTick(Scroll::Down); });
+}
+
+void PagedRowList::buildRowsInView() {
+    if (!lazy_.built) {
+        return;
+    }
+    while (lazy_.built() < rowCount() && lazy_.nextTop() < design_.high) {
+        lazy_.buildNext();
+    }
 }
 
 bool PagedRowList::down() {

@@ -1,6 +1,10 @@
 // Paged row lists: a column of rows, each row a group of controls, shown only inside a vertical
 // band and moved one row pitch at a time by a pair of arrow buttons that repeat while held. A
 // list has no scroll position of its own: its position is the Top of its rows.
+//
+// A long list may build its rows as they come into view: rows 1 to built() have their controls,
+// each later one stands under its predecessor and is out of view (below the band) until it is
+// built, so it needs no controls before.
 #pragma once
 
 #include <QObject>
@@ -50,6 +54,13 @@ struct RowGroup {
     std::vector<QWidget*> shownWith;  // only shown and hidden with the row
 };
 
+// How a list builds its rows as they come into view.
+struct LazyRows {
+    std::function<int()> built;       // rows 1 to built() have their controls
+    std::function<int()> nextTop;     // the Top the next row takes, under row built()
+    std::function<void()> buildNext;  // builds row built() + 1 in its place, shown as showsNew
+};
+
 enum class Scroll {
     Down,  // the rows move up, later entries come into view
     Up,    // the rows move down, earlier entries come into view
@@ -66,6 +77,18 @@ class PagedRowList : public QObject {
     int rowCount() const { return rowCount_(); }
     RowGroup row(int index) const { return row_(index); }
 
+    // Rows built as they come into view (else every row has its controls).
+    void setLazyRows(LazyRows lazy) { lazy_ = std::move(lazy); }
+    // Whether row i has its controls.
+    bool built(int row) const { return !lazy_.built || row <= lazy_.built(); }
+    // The rows were laid out from the top again, shown by the layout rule.
+    void laidOut() { moved_ = false; }
+    // Builds every next row whose Top is above the band's lower bound (in view or above it).
+    void buildRowsInView();
+    // Whether a row built now at this Top shows: inside the band once the rows have moved since
+    // they were laid out, else by the layout rule (above the band's lower bound).
+    bool showsNew(int top) const { return moved_ ? design_.shows(top) : top < design_.high; }
+
     // One step of sScrollRows; false when the entry at that end is in view already.
     bool down();
     bool up();
@@ -79,6 +102,7 @@ class PagedRowList : public QObject {
     void timerTick(Scroll direction);
 
   private:
+    friend bool sScrollRows(PagedRowList& list, Scroll direction);
     void attach(PictureButton& arrow, QTimer& timer, bool (PagedRowList::*step)());
 
     Form& form_;
@@ -87,11 +111,14 @@ class PagedRowList : public QObject {
     std::function<RowGroup(int)> row_;
     QTimer upTimer_;
     QTimer downTimer_;
+    LazyRows lazy_;
+    bool moved_ = false;
 };
 
 // Moves every row of the list by one step in the direction, unless the list is empty or the entry
 // at that end is in view; then shows exactly the rows whose test control lies inside the band.
-// True when the rows moved.
-bool sScrollRows(const PagedRowList& list, Scroll direction);
+// True when the rows moved. Rows not built yet move with the others without being touched; those
+// that come into view are built.
+bool sScrollRows(PagedRowList& list, Scroll direction);
 
 }  // namespace vh::ui

@@ -84,7 +84,7 @@ void PictureButton::showFirstFace() {
 void PictureButton::showFirstFaceOf(const PictureButton& twin) {
     const std::string path = facePath(first_.face);
     if (!path.empty() && twin.picturePath() == path) {
-        showPicture(path, twin.picture());
+        setPicture(path, twin.picture());
     } else {
         paint(first_.face);
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/fsys.h"
 #include "support/file_lines.h"
 #include "support/game_folder_test.h"
 
@@ -145,6 +146,25 @@ TEST_F(ScenarioScanTest, EachFileOnceInListingOrderWithItsKeyLines) {
     EXPECT_TRUE(files[2].EndsInComment);
     EXPECT_EQ(files[3].FileName, "d.kmv");
     EXPECT_TRUE(files[3].MapValues.empty());
+}
+
+TEST_F(ScenarioScanTest, AFolderLargeEnoughToBeReadInPartsKeepsTheListingOrder) {
+    // More files than one part takes: the parts must join in the listing order, none lost.
+    constexpr int kFiles = 700;
+    for (int i = 0; i < kFiles; ++i) {
+        const std::string n = std::to_string(i);
+        scenario((i % 2 == 0 ? "s" : "S") + n + ".kmv", fileOf({"\tMapName\tMap" + n}));
+    }
+    const auto files = scan();
+    const std::vector<std::string> listed =
+        fsys::list(model.gScenariosDir, "*.kmv", fsys::Entries::Files);
+    ASSERT_EQ(files.size(), listed.size());
+    ASSERT_EQ(files.size(), static_cast<std::size_t>(kFiles));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        ASSERT_EQ(files[i].FileName, listed[i]) << i;
+        const std::string n = files[i].FileName.substr(1, files[i].FileName.size() - 5);
+        ASSERT_EQ(files[i].MapValues, (Names{"Map" + n})) << i;
+    }
 }
 
 TEST_F(ScenarioScanTest, AMapListsEachFileNamingItOnceWithItsExactSpelling) {

@@ -133,6 +133,23 @@ TEST_F(EntryScreenTest, NextOnARowLeadsToItsEntryAndBackReturnsUntilTheListIsBac
     EXPECT_EQ(w.frmObjective.ubound(), 6);
     EXPECT_EQ(w.cmbMapList[1].text(), "Campaign--Success");
 
+    // One entry further, on the locked row 3 unlocked: entry 7719, never shown, gets its rows
+    // (the first of them the run's first entry number), reached from 3137.
+    click(w.picEnable[3]);
+    click(*w.picNext[3]);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 7719);
+    EXPECT_EQ(w.lblScenarioName->caption(), "VAULT");
+    EXPECT_EQ(model.gCampRows.get(7719, 1).Parent, 3137);
+    EXPECT_EQ(model.gCampRows.get(7719, 1).NextEntry, 8146);
+
+    // Back follows the stored Parent of each entry: 3137, then 1, then the list.
+    click(*w.picLastCampNum);
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 3137);
+    EXPECT_EQ(model.gCampEntry.gPrevEntry, 1);
+    EXPECT_EQ(w.lblScenarioName->caption(), "DOCKSIDE");
+    EXPECT_TRUE(w.cmbMapList[3].isEnabled()) << "row 3 stays unlocked";
+
     click(*w.picLastCampNum);
     EXPECT_EQ(model.gCampEntry.gCurEntry, 1);
     EXPECT_EQ(model.gCampEntry.gPrevEntry, 0);
@@ -238,6 +255,53 @@ TEST_F(EntryScreenTest, ARouteChangedAfterItsEntryWasBuiltRewritesThatEntryWhenF
     expected.Scen = scen;
     EXPECT_EQ(model.gCampRows.get(3137, 2), expected) << "number, Parent and route stay";
     EXPECT_EQ(model.gCampRows.get(1, 1).NextScen, scen);
+
+    // Saved: both files name the scenario that the entry now plays, in every row of it.
+    click(*w.picMain);
+    click(*list.picSave);
+    EXPECT_TRUE(messages.texts().empty());
+    const std::string text = campaignFile(kCampaigns, "NIGHTFALL.txt");
+    EXPECT_NE(
+        text.find("1,\"Bank\",\"VAULT\",\"[SCENARIO SUCCESSFUL]\",0,1,#TRUE#,1,\"\",\"Bank\",\"" +
+                  scen + "\",3137\r\n"),
+        std::string::npos)
+        << text;
+    const std::string entryRow = "\r\n3137,\"Bank\",\"" + scen + "\",";
+    std::size_t rows = 0;
+    for (std::size_t at = text.find(entryRow); at != std::string::npos;
+         at = text.find(entryRow, at + 1)) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, 6U) << text;
+    EXPECT_EQ(text.find("DOCKSIDE"), std::string::npos) << text;
+    EXPECT_NE(campaignFile(kGameCampaigns, "NIGHTFALL.dat").find(" 3137 \r\n{\r\n" + scen + "\r\n"),
+              std::string::npos);
+}
+
+TEST_F(EntryScreenTest, AScenarioOfMoreThan49ObjectivesIsToldAtEachBuildAndUsesTheFirst49) {
+    std::string vault = "\tMapName\tBank\r\nObjectives\r\n{\r\n";
+    for (int n = 1; n <= 50; ++n) {
+        vault += "\tT" + std::to_string(n) + "\tRescue\t" + std::to_string(n) + "\r\n";
+    }
+    game.write("Scenarios/VAULT.kmv", vault + "}\r\n");
+    const std::vector<std::string> once = {std::string(gStrTooManyObjectives)};
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    FrmCmpgn1& w = *screen;
+    EXPECT_EQ(messages.texts(), once);
+    ASSERT_EQ(w.frmObjective.ubound(), 100);
+    EXPECT_EQ(w.cmbPriority[100].listCount(), 100);
+    EXPECT_EQ(w.frmObjective[99].caption(), "Rescue 49 T49---SUCCESSFUL");
+    EXPECT_EQ(model.gCampRows.get(1, 100).Condition, "[Rescue 49 T49 FAILED]");
+    EXPECT_TRUE(model.gCampRows.inUse(1, 100));
+
+    // Away and back: entry 1 is built again, and told again, once.
+    click(*w.picNext[1]);
+    EXPECT_EQ(messages.texts(), once) << "DOCKSIDE has few objectives";
+    click(*w.picLastCampNum);
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{once[0], once[0]}));
+    EXPECT_EQ(w.frmObjective.ubound(), 100);
 }
 
 TEST_F(EntryScreenTest, TheCloseBoxActsAsMain) {

@@ -357,6 +357,10 @@ TEST_F(CampaignListTest, EditThenSaveWritesBothFilesAsTheyWereAndReturnsToBrowse
     FrmCmpgn& w = openList();
     editCampaign(w, "NIGHTFALL");
     expectMode(w, "NIGHTFALL", gStrEditMode);
+    // The disabled New keeps its disabled face when the pointer passes over it and leaves.
+    moveTo(*w.picNew, {5, 5});
+    moveTo(*w.picBackground, {5, 5});
+    EXPECT_TRUE(paints(*w.picNew, Face::Disabled));
     EXPECT_TRUE(w.picSave->isEnabled());
     EXPECT_TRUE(paints(*w.picSave, Face::Normal));
     EXPECT_EQ(w.txtMediaFile->text(), QStringLiteral("intro"));

@@ -322,6 +322,43 @@ TEST_F(ControlArrayTest, NewElementsCopyTheTemplateAndStartHidden) {
     EXPECT_EQ(rows.ubound(), 0);
 }
 
+// Reserved elements exist at once; their controls are made, in order, only when one is asked for.
+TEST_F(ControlArrayTest, ReservedElementsAreMadeWhenFirstAskedFor) {
+    auto& form = forms.get<ui::Form>();
+    auto* templ = new ui::Label(&form);
+    templ->hide();
+    ui::ControlArray<ui::Label> rows(templ);
+    std::vector<int> made;
+    rows.setMaker([&](int index) {
+        while (rows.createdUbound() < index) {
+            made.push_back(rows.createdUbound() + 1);
+            rows.load(rows.createdUbound() + 1);
+        }
+    });
+    rows.load(1);
+    rows.reserveUpTo(5);
+    EXPECT_EQ(rows.ubound(), 5);
+    EXPECT_TRUE(rows.exists(4));
+    EXPECT_FALSE(rows.created(4));
+    EXPECT_FALSE(rows.exists(6));
+
+    rows[3].setCaption("third");
+    EXPECT_EQ(made, (std::vector<int>{2, 3}));
+    EXPECT_EQ(rows.createdUbound(), 3);
+    EXPECT_THROW(rows.unload(2), std::invalid_argument) << "reserved elements go from the top";
+    rows.unload(5);
+    rows.unload(4);
+    EXPECT_EQ(rows.ubound(), 3);
+    EXPECT_EQ(rows[3].caption(), "third");
+    EXPECT_EQ(made.size(), 2U) << "taking back the reservation makes nothing";
+    EXPECT_THROW(rows[4], std::out_of_range);
+
+    rows.reserveUpTo(9);
+    rows.unloadAll();
+    EXPECT_EQ(rows.ubound(), 0);
+    EXPECT_EQ(made.size(), 2U);
+}
+
 class GuardTest : public WindowTest {};
 
 TEST_F(GuardTest, ACoreErrorBecomesAMessageWithTheFileAndLine) {

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "data/ui_texts.h"
 #include "list_input.h"
@@ -17,12 +15,6 @@
 
 namespace vh::testing {
 namespace {
-
-std::string expectedFile(const char* name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "expected" / name;
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class EntityPathTest : public MainWindowTest {
   protected:

@@ -96,6 +96,7 @@ TEST_F(EntityScreenTest, TheThreeListsPageByTheirArrows) {
     EXPECT_TRUE(w.picCharSmall[1].isHidden());
     EXPECT_FALSE(w.picCharSmall[7].isHidden());
     EXPECT_EQ(twips::top(w.picCharSmall[7]), 945 + 1230 * 5);
+    EXPECT_EQ(shownColour(w.picCharSmall[7]), thumbColour(2));  // TAa_rudy, made as it came
 
     click(*w.picCellDown);
     click(*w.picCellDown);
@@ -111,6 +112,43 @@ TEST_F(EntityScreenTest, TheThreeListsPageByTheirArrows) {
     EXPECT_TRUE(w.cmbCharType[8].isHidden());
     EXPECT_FALSE(w.picLock[30].isHidden());
     EXPECT_EQ(twips::top(w.cmbCharName[30]), 7710);
+}
+
+// The rows of a long map come into view as read and as chosen while they were out of view.
+TEST_F(EntityScreenTest, CellRowsPagedIntoViewShowTheirGroupsAndStartSets) {
+    writeData(kFixtureCatalogue, 40);
+    FrmEntities& w = openScreen();
+    readScenario(w,
+                 {characterLine("BGa_vic", "vic01", "Vic", "Neutralize", "100",
+                                "0\t0\t0\t0\t0\t0\t0\t0", "3001")},
+                 {"G35"});
+    ASSERT_EQ(w.lblCell.ubound(), 40);
+    for (int i = 0; i < 30; ++i) {
+        click(*w.picCellDown);
+    }
+    EXPECT_TRUE(w.lblCell[26].isHidden());
+    for (int g = 27; g <= 40; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_FALSE(w.lblCell[g].isHidden());
+        EXPECT_EQ(w.lblCell[g].caption(), "G" + std::to_string(g));
+        EXPECT_EQ(twips::top(w.lblCell[g]), 825 + 465 * (g - 26));
+        EXPECT_EQ(twips::top(w.picVornCell[g]), twips::top(w.lblCell[g]) + 93);
+        EXPECT_EQ(shownColour(w.picCell[g]), g == 30 ? kRadioOn : kRadioOff);
+        EXPECT_EQ(shownColour(w.picVornCell[g]), g == 35 ? kRadioOn : kRadioOff);
+        EXPECT_FALSE(w.picE2Cell[g].isHidden());
+    }
+
+    // All, with the rows above out of view; back at the top every row shows it.
+    click(*w.picAll);
+    click(w.picCell[40]);
+    EXPECT_EQ(slot(1).StartGroups.count(), 39U);
+    for (int i = 0; i < 30; ++i) {
+        click(*w.picCellUp);
+    }
+    for (int g = 1; g <= 40; ++g) {
+        EXPECT_EQ(shownColour(w.picCell[g]), g == 40 ? kRadioOff : kRadioOn) << g;
+        EXPECT_EQ(w.lblCell[g].isHidden(), g > 14) << g;
+    }
 }
 
 TEST_F(EntityScreenTest, AnEmptyCharactersFolderGivesAnEmptyStrip) {

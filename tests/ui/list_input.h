@@ -23,9 +23,11 @@ inline std::vector<std::string> itemsOf(const ui::Combo& list) {
     return items;
 }
 
-inline void chooseItem(ui::Combo& list, int item) {
+// The list is opened by a click at the point of it, its top left corner unless told: a list that
+// another control partly covers is clicked where it shows.
+inline void chooseItem(ui::Combo& list, int item, QPoint point = {2, 2}) {
     QWindow* window = list.window()->windowHandle();
-    const QPoint at = list.mapTo(list.window(), QPoint(2, 2));
+    const QPoint at = list.mapTo(list.window(), point);
     QTest::mouseMove(window, at);
     QTest::mousePress(window, Qt::LeftButton, {}, at);
     QTest::mouseRelease(window, Qt::LeftButton, {}, at);

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +22,13 @@
 #include "window_fixture.h"
 
 namespace vh::testing {
+
+// A file written by hand beside the tests (tests/ui/expected/), as its bytes.
+inline std::string expectedFile(const char* name) {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "expected" / name;
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The demo game, generated once per test program.
 inline const std::filesystem::path& demoGame() {

@@ -22,9 +22,27 @@ class ListWindow : public ui::Form {
 
     PagedRowList& makeList(const PagedListDesign& design) {
         list = new PagedRowList(
-            *this, design, [this] { return static_cast<int>(rows.size()); },
+            *this, design,
+            [this] { return planned >= 0 ? planned : static_cast<int>(rows.size()); },
             [this](int i) { return rows.at(static_cast<std::size_t>(i - 1)); });
         return *list;
+    }
+    // A list of `n` rows that builds each row as it comes into view, as a long list does.
+    PagedRowList& makeLazyList(const PagedListDesign& design, int n) {
+        planned = n;
+        PagedRowList& lazy = makeList(design);
+        const auto nextTop = [this] {
+            return rows.empty() ? list->design().firstTop
+                                : top(static_cast<int>(rows.size())) + list->design().step;
+        };
+        lazy.setLazyRows({[this] { return static_cast<int>(rows.size()); }, nextTop,
+                          [this, nextTop] {
+                              QWidget* row = control(nextTop());
+                              row->setVisible(list->showsNew(twips::top(*row)));
+                              rows.push_back({row});
+                          }});
+        lazy.buildRowsInView();
+        return lazy;
     }
     QWidget* control(int top, int height = 200) {
         auto* w = new QWidget(this);
@@ -60,6 +78,7 @@ class ListWindow : public ui::Form {
     int top(int row) const { return twips::top(*rows.at(static_cast<std::size_t>(row - 1)).test); }
 
     PagedRowList* list = nullptr;
+    int planned = -1;  // the rows of a list that builds them as they come into view
 };
 
 std::vector<int> range(int first, int last) {
@@ -115,6 +134,50 @@ TEST_F(PagedRowListTest, EveryListPagesRowByRowBetweenItsEnds) {
         EXPECT_EQ(w->shownRows(), range(1, inView));
         delete w;
     }
+}
+
+// A long list that builds its rows as they come into view pages exactly as the same list built
+// whole: each row it has made stands and shows as there, the others are out of view there.
+TEST_F(PagedRowListTest, RowsBuiltAsTheyComeIntoViewPageAsAListBuiltWhole) {
+    const PagedListDesign& d = ui::pagedLists::kCellGroups;
+    const int n = d.rowsInView + 6;
+    auto* whole = new ListWindow(forms);
+    whole->makeList(d);
+    whole->addPlainRows(n);
+    auto* lazy = new ListWindow(forms);
+    lazy->makeLazyList(d, n);
+    ASSERT_EQ(lazy->rows.size(), static_cast<std::size_t>(d.rowsInView))
+        << "only the rows in view are made";
+
+    const auto expectSame = [&](const char* after) {
+        SCOPED_TRACE(after);
+        for (int i = 1; i <= n; ++i) {
+            if (static_cast<std::size_t>(i) > lazy->rows.size()) {
+                EXPECT_TRUE(whole->rows[static_cast<std::size_t>(i - 1)].test->isHidden()) << i;
+                continue;
+            }
+            EXPECT_EQ(lazy->top(i), whole->top(i)) << i;
+            EXPECT_EQ(lazy->rows[static_cast<std::size_t>(i - 1)].test->isHidden(),
+                      whole->rows[static_cast<std::size_t>(i - 1)].test->isHidden())
+                << i;
+        }
+    };
+    for (int step = 0; step < 3; ++step) {
+        EXPECT_EQ(lazy->list->down(), whole->list->down());
+    }
+    expectSame("three steps down");
+    EXPECT_EQ(lazy->rows.size(), static_cast<std::size_t>(d.rowsInView + 3));
+    for (int step = 0; step < 2; ++step) {
+        EXPECT_EQ(lazy->list->up(), whole->list->up());
+    }
+    expectSame("two steps back up");
+    for (int step = 0; step < 8; ++step) {
+        EXPECT_EQ(lazy->list->down(), whole->list->down()) << step;
+    }
+    expectSame("down to the end and on");
+    EXPECT_EQ(lazy->rows.size(), static_cast<std::size_t>(n));
+    delete lazy;
+    delete whole;
 }
 
 TEST_F(PagedRowListTest, ListsThatFitOrAreEmptyNeverMove) {
