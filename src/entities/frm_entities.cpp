@@ -68,7 +68,7 @@ ui::Image* newImage(QWidget* parent, const twips::Box& box) {
 ui::Combo* newList(QWidget* parent, const twips::Box& box) {
     auto* list = new ui::Combo(parent);
     twips::place(*list, box);
-    list->setFont(ui::designFont(8.25, true));
+    list->setDesignFont(ui::designFont(8.25, true));
     QPalette pal = list->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const auto role : {QPalette::Button, QPalette::Base, QPalette::Window}) {

@@ -100,6 +100,12 @@ void Combo::setListIndex(int index) {
     emit Click();
 }
 
+void Combo::setDesignFont(const QFont& font) {
+    if (this->font() != font) {
+        setFont(font);
+    }
+}
+
 void Combo::showIndex(int index) {
     const QSignalBlocker block(this);
     setCurrentIndex(index);

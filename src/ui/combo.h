@@ -53,6 +53,11 @@ class Combo : public QComboBox {
     // A new element of a control array takes the template's look; no items.
     void copyLookFrom(const Combo& other);
 
+    // The design's font for the list and its popup. A list that has the font from its container
+    // already is left alone: a font change builds the popup at once, and the popup built when
+    // the list is first opened takes the list's font anyway.
+    void setDesignFont(const QFont& font);
+
   signals:
     void Click();
 

@@ -7,11 +7,11 @@
 namespace vh::ui {
 
 QString toQString(std::string_view cp1252) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(cp1252.size()));
+    QString out(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
+    QChar* at = out.data();
     for (const char c : cp1252) {
         // Every Windows-1252 character lies in the Basic Multilingual Plane.
-        out.append(QChar(static_cast<char16_t>(text::toUnicode(static_cast<unsigned char>(c)))));
+        *at++ = QChar(static_cast<char16_t>(text::toUnicode(static_cast<unsigned char>(c))));
     }
     return out;
 }

@@ -2,6 +2,8 @@
 // arrays, the guard and the window registry.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -274,6 +276,32 @@ TEST_F(ComboWheelTest, OnlyAListWithTheFocusTakesTheWheel) {
     wheel(*list, -1);
     EXPECT_EQ(list->text(), "Suspect");
     EXPECT_EQ(clicks.count(), 2);
+}
+
+// A list opened by a click shows its popup in the design's font, whether the list had the
+// font from its window or was given one of its own.
+TEST_F(ComboWheelTest, APopupOpensInTheDesignFont) {
+    auto& form = forms.get<ui::Form>();
+    twips::fixWindowSize(form, 6000, 3000);
+    const QFont design = ui::designFont(8.25, true);
+    form.setFont(design);
+    const QFont other = ui::designFont(12, false);
+    for (const QFont& font : {design, other}) {
+        auto* list = new ui::Combo(&form);
+        twips::place(*list, {300, 300, 3000, 300});
+        list->addItem("Suspect");
+        list->setDesignFont(font);
+        list->show();
+        showActive(form);
+        click(*list);
+        const QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_NE(popup, nullptr) << "the list did not open";
+        EXPECT_EQ(popup->font(), font);
+        EXPECT_EQ(list->view()->font(), font);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+        delete list;
+    }
 }
 
 class ControlArrayTest : public WindowTest {};
