@@ -108,7 +108,7 @@ void BM_CampaignListOpen(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         list.picCancel_Click();  // back to the browse state, LONGWAR's row clicked
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        vh::bench::settleEvents();
         list.lblCampName_Click(loaded->row);
         state.ResumeTiming();
         // Edit's release, then its Click.

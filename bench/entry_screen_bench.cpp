@@ -78,7 +78,7 @@ void BM_EntryScreenBuild(benchmark::State& state) {
         state.PauseTiming();
         edited->forms.unload(screen);
         edited->list->setEnabled(true);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        vh::bench::settleEvents();
         state.ResumeTiming();
     }
 }

@@ -30,6 +30,15 @@ inline void startApplication() {
     }
 }
 
+// What the event loop does between two user actions: the windows and controls unloaded are
+// deleted, then every other posted event is delivered. A benchmark that never runs a loop calls it
+// between its runs; left undelivered, the events pile up, and Qt's posting of each new one (which
+// looks for an earlier one to merge with) slows every later run.
+inline void settleEvents() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+}
+
 // Windows that the benchmarks sharing them keep across their runs: made once, on the first call,
 // after the application; deleted at the end of the benchmarks, before the application.
 template <class Windows, class... Args>

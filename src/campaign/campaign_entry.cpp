@@ -252,9 +252,19 @@ std::vector<std::string> routeScenarios(const std::vector<ScannedScenario>& scan
     return names;
 }
 
-RouteChoice routeChoice(const std::vector<std::string>& mapItems,
-                        const std::vector<ScannedScenario>& scan, std::string_view nextMap,
-                        std::string_view nextScen) {
+RouteLists::RouteLists(const std::vector<std::string>& mapItems,
+                       const std::vector<ScannedScenario>& scan)
+    : mapItems_(mapItems), scan_(scan), scenarios_(mapItems.size()) {}
+
+const std::vector<std::string>& RouteLists::scenarios(std::size_t mapItem) {
+    std::optional<std::vector<std::string>>& list = scenarios_.at(mapItem);
+    if (!list) {
+        list = routeScenarios(scan_, mapItems_[mapItem]);
+    }
+    return *list;
+}
+
+RouteChoice RouteLists::choice(std::string_view nextMap, std::string_view nextScen) {
     const auto lastEqual = [](const std::vector<std::string>& items,
                               std::string_view text) -> std::optional<std::size_t> {
         const auto at = std::find(items.rbegin(), items.rend(), text);
@@ -264,9 +274,9 @@ RouteChoice routeChoice(const std::vector<std::string>& mapItems,
         return static_cast<std::size_t>(items.rend() - at) - 1;
     };
     RouteChoice choice;
-    choice.MapItem = lastEqual(mapItems, nextMap).value_or(0);
-    if (choice.MapItem < mapItems.size()) {
-        choice.Scenarios = routeScenarios(scan, mapItems[choice.MapItem]);
+    choice.MapItem = lastEqual(mapItems_, nextMap).value_or(0);
+    if (choice.MapItem < mapItems_.size()) {
+        choice.Scenarios = scenarios(choice.MapItem);
     }
     choice.ScenItem = lastEqual(choice.Scenarios, nextScen);
     if (!choice.ScenItem && !choice.Scenarios.empty()) {

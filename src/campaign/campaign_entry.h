@@ -126,9 +126,22 @@ struct RouteChoice {
     std::optional<std::size_t> ScenItem;
     friend bool operator==(const RouteChoice&, const RouteChoice&) = default;
 };
-RouteChoice routeChoice(const std::vector<std::string>& mapItems,
-                        const std::vector<ScannedScenario>& scan, std::string_view nextMap,
-                        std::string_view nextScen);
+
+// The route lists of one build of the entry screen: every row's map list (the build's map
+// items), and each map's scenario list, made once for all the rows that show that map.
+class RouteLists {
+  public:
+    RouteLists(const std::vector<std::string>& mapItems, const std::vector<ScannedScenario>& scan);
+
+    // routeScenarios of the map item.
+    const std::vector<std::string>& scenarios(std::size_t mapItem);
+    RouteChoice choice(std::string_view nextMap, std::string_view nextScen);
+
+  private:
+    const std::vector<std::string>& mapItems_;
+    const std::vector<ScannedScenario>& scan_;
+    std::vector<std::optional<std::vector<std::string>>> scenarios_;  // by map item
+};
 
 // A move to an entry whose row 1 is in use with another Map or Scen than the route it was reached
 // by: every row of the entry in use takes the route's Map and Scen. True when rows changed.

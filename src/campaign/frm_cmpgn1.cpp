@@ -47,6 +47,7 @@ constexpr int kPriorityLeft = 1020;
 
 std::vector<std::string> priorityItems(int lastRow) {
     std::vector<std::string> items;
+    items.reserve(static_cast<std::size_t>(lastRow));
     for (int k = 1; k <= lastRow; ++k) {
         items.push_back(std::to_string(k));
     }
@@ -83,6 +84,8 @@ void ObjectiveFrame::copyLookFrom(const ObjectiveFrame& other) {
 
 FrmCmpgn1::FrmCmpgn1(ui::WindowRegistry& forms) : Form(forms) {
     picBackground = designScreen(kWindowWidth, kWindowHeight);
+    // The rows' lists and media boxes take the window's font wherever they stand.
+    setFont(ui::campaignListFont());
 
     lblCampName = new ui::Label(this);
     twips::place(*lblCampName, {2250, 60, 7635, 480});
@@ -123,7 +126,7 @@ FrmCmpgn1::FrmCmpgn1(ui::WindowRegistry& forms) : Form(forms) {
     auto* media = new ui::TextBox(frame);
     twips::place(*media, {1440, 480, 2775, 285});
     for (QWidget* w : std::initializer_list<QWidget*>{map, scen, media}) {
-        ui::campaignListLook(*w);
+        ui::campaignListColours(*w);
     }
     cmbMapList.setTemplate(map);
     cmbScenList.setTemplate(scen);
@@ -140,7 +143,7 @@ FrmCmpgn1::FrmCmpgn1(ui::WindowRegistry& forms) : Form(forms) {
     picEnable.setTemplate(enable);
     auto* priority = new ui::Combo(this);
     twips::place(*priority, {kPriorityLeft, 1100, 615, 315});
-    ui::campaignListLook(*priority);
+    ui::campaignListColours(*priority);
     priority->hide();
     cmbPriority.setTemplate(priority);
 
@@ -214,6 +217,10 @@ void FrmCmpgn1::unloadRows() {
     Line2.unloadAll();
     picEnable.unloadAll();
     frmObjective.unloadAll();
+    if (rowItems_ != nullptr) {
+        rowItems_->deleteLater();  // after the lists that show them
+        rowItems_ = nullptr;
+    }
 }
 
 void FrmCmpgn1::sReloadEntryForm(EntryPlan plan) {
@@ -226,12 +233,6 @@ void FrmCmpgn1::sReloadEntryForm(EntryPlan plan) {
     const int rows = build_.Objectives.lastRow();
     for (int r = 1; r <= rows; ++r) {
         sDrawObjFrame(r, texts[static_cast<std::size_t>(r - 1)].Caption);
-        sGetMaps(r);
-    }
-    const std::vector<std::string> priorities = priorityItems(rows);
-    for (int k = 1; k <= rows; ++k) {
-        cmbPriority[k].setItems(priorities);
-        cmbPriority[k].showIndex(k - 1);
     }
     sLoadCampData(shown);
     lblMissionName->setCaption(entry.gCurMapName);
@@ -249,12 +250,12 @@ void FrmCmpgn1::sDrawObjFrame(int num, const std::string& info) {
     const int top = kFrameTemplate.top + num * (kFrameTemplate.height + kFrameGap);
     twips::move(frame, kFrameTemplate.left, top);
 
-    ui::TextBox& media = txtMediaFile.load(num);  // stays in the hidden template frame
+    txtMediaFile.load(num);  // stays in the hidden template frame
     ui::Combo& map = cmbMapList.load(num);
     ui::Combo& scen = cmbScenList.load(num);
     auto* next = new ui::PictureButton(&frame, m, design::picNext);
     twips::move(*next, 6000, 520);
-    next->showFirstFace();
+    next->showFirstFaceOf(*picNext[0]);
     connect(next, &ui::PictureBox::Click, this, [this, num] { picNext_Click(num); });
     picNext.resize(std::max(picNext.size(), static_cast<std::size_t>(num) + 1));
     picNext[static_cast<std::size_t>(num)] = next;
@@ -279,18 +280,9 @@ void FrmCmpgn1::sDrawObjFrame(int num, const std::string& info) {
     for (QWidget* w : std::initializer_list<QWidget*>{&frame, &enable, &priority}) {
         w->setVisible(inView);
     }
-    const bool open = num <= 2;
-    for (QWidget* w : std::initializer_list<QWidget*>{&media, &map, &scen, next, &priority}) {
-        ui::setEnabled(*w, open);
-    }
-    enable.setPicture(m.gEntitiesArtDir + (open ? "open.bmp" : "lock.bmp"));
-    ui::setEnabled(enable, !open);
+    // Rows 1 and 2 are always in use: their toggle never changes.
+    ui::setEnabled(enable, num > 2);
     frame.setCaption(info);
-}
-
-void FrmCmpgn1::sGetMaps(int num) {
-    cmbMapList[num].setItems(build_.MapItems);
-    cmbMapList[num].setListIndex(0);
 }
 
 void FrmCmpgn1::sGetScenarios(int num) {
@@ -319,26 +311,42 @@ void FrmCmpgn1::cmbMapList_Click(int Index) {
 void FrmCmpgn1::sLoadCampData(const std::vector<ShownRow>& shown) {
     const Model& m = model();
     const int e = m.gCampEntry.gCurEntry;
-    for (int i = 1; i <= static_cast<int>(shown.size()); ++i) {
+    const int rows = static_cast<int>(shown.size());
+    // What many rows show alike is made once: the map list, the priorities, each map's scenario
+    // list and the toggle's two pictures.
+    rowItems_ = new QObject(this);
+    ui::SharedItems& maps = *new ui::SharedItems(build_.MapItems, rowItems_);
+    ui::SharedItems& priorities = *new ui::SharedItems(priorityItems(rows), rowItems_);
+    std::vector<ui::SharedItems*> scenarios(build_.MapItems.size(), nullptr);
+    RouteLists routes(build_.MapItems, build_.Scan);
+    const std::string openPath = m.gEntitiesArtDir + "open.bmp";
+    const std::string lockPath = m.gEntitiesArtDir + "lock.bmp";
+    const std::optional<QPixmap> openPicture = ui::loadBitmap(openPath);
+    const std::optional<QPixmap> lockPicture = ui::loadBitmap(lockPath);
+    for (int i = 1; i <= rows; ++i) {
         const ShownRow& row = shown[static_cast<std::size_t>(i - 1)];
-        if (m.gCampRows.get(e, i).Enabled) {
-            picEnable[i].setPicture(m.gEntitiesArtDir + "open.bmp");
-            for (QWidget* w : std::initializer_list<QWidget*>{&txtMediaFile[i], &cmbMapList[i],
-                                                              &cmbPriority[i]}) {
-                ui::setEnabled(*w, true);
-            }
-            enableRoute(i, true);
+        const bool enabled = m.gCampRows.get(e, i).Enabled;
+        if (const std::optional<QPixmap>& picture = enabled ? openPicture : lockPicture) {
+            picEnable[i].setPicture(enabled ? openPath : lockPath, *picture);
         }
+        cmbPriority[i].showShared(priorities);
         cmbPriority[i].showIndex(row.Priority - 1);
-        const RouteChoice choice =
-            routeChoice(build_.MapItems, build_.Scan, row.NextMap, row.NextScen);
-        if (cmbMapList[i].itemText(static_cast<int>(choice.MapItem)) == row.NextMap) {
-            cmbMapList[i].setListIndex(static_cast<int>(choice.MapItem));
-        }
-        if (choice.ScenItem &&
-            cmbScenList[i].itemText(static_cast<int>(*choice.ScenItem)) == row.NextScen) {
+        const RouteChoice choice = routes.choice(row.NextMap, row.NextScen);
+        cmbMapList[i].showShared(maps);
+        cmbMapList[i].showIndex(static_cast<int>(choice.MapItem));
+        if (choice.ScenItem) {
+            ui::SharedItems*& list = scenarios[choice.MapItem];
+            if (list == nullptr) {
+                list = new ui::SharedItems(choice.Scenarios, rowItems_);
+            }
+            cmbScenList[i].showShared(*list);
             cmbScenList[i].showIndex(static_cast<int>(*choice.ScenItem));
         }
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{&txtMediaFile[i], &cmbMapList[i], &cmbPriority[i]}) {
+            ui::setEnabled(*w, enabled);
+        }
+        enableRoute(i, enabled);
         txtMediaFile[i].setText1252(row.Media);
     }
 }

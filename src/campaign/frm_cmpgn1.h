@@ -82,11 +82,13 @@ class FrmCmpgn1 : public ui::Form {
     // The rows of the shown entry (R).
     int lastRow() const { return frmObjective.ubound(); }
 
+    // Row num's controls, placed and shown, with its caption.
     void sDrawObjFrame(int num, const std::string& info);
-    void sGetMaps(int num);
+    // The scenario list of the map that row num's map list shows.
     void sGetScenarios(int num);
     void cmbMapList_Click(int Index);
-    // The rows' controls show what the tables hold for them.
+    // The rows' controls show what the tables hold for them: their lists filled and selected
+    // (no handler runs), their pictures and their states.
     void sLoadCampData(const std::vector<ShownRow>& shown);
     // The rows' controls back into the tables.
     void sSaveEntries();
@@ -114,7 +116,8 @@ class FrmCmpgn1 : public ui::Form {
     // The enable rule of an enabled row: its scenario list and Next only for a map, not an end.
     void enableRoute(int row, bool enabled);
 
-    EntryPlan build_;  // the scan, the objectives and the map items of the shown entry
+    EntryPlan build_;              // the scan, the objectives and the map items of the shown entry
+    QObject* rowItems_ = nullptr;  // the items that the shown rows' lists share
 };
 
 }  // namespace vh

@@ -102,38 +102,51 @@ std::optional<std::string_view> lastLine(std::string_view bytes) {
     return line;
 }
 
-// Finds "mapname" with letter case ignored: Horspool's search, whose table shifts by the folded
-// byte under the key's last letter. Folding bit 0x20 of both sides compares letters only, and
-// the key is letters only.
+// Finds "mapname" with letter case ignored. Folding bit 0x20 compares letters only, and the key
+// is letters only. The bytes are looked at a block at a time for an "m" with a "p" two bytes on,
+// a test the compiler makes on many bytes at once; only a block that holds one is looked into.
 class MapKeySearch {
   public:
-    MapKeySearch() {
-        shift_.fill(static_cast<unsigned char>(kKey.size()));
-        for (std::size_t i = 0; i + 1 < kKey.size(); ++i) {
-            const auto c = static_cast<unsigned char>(kKey[i]);
-            shift_[c] = shift_[c & ~0x20u] = static_cast<unsigned char>(kKey.size() - 1 - i);
-        }
-    }
     // The position of the first find at or after `from`, or npos.
-    std::size_t find(std::string_view bytes, std::size_t from) const {
-        const std::size_t n = kKey.size();
-        for (std::size_t at = from; at + n <= bytes.size();) {
-            std::size_t k = n;
-            while (k > 0 && (static_cast<unsigned char>(bytes[at + k - 1]) | 0x20u) ==
-                                static_cast<unsigned char>(kKey[k - 1])) {
-                --k;
+    static std::size_t find(std::string_view bytes, std::size_t from) {
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+        const std::size_t n = bytes.size();
+        std::size_t at = from;
+        while (at + kBlock + kKey.size() <= n) {
+            unsigned char hits = 0;
+            for (std::size_t k = 0; k < kBlock; ++k) {
+                hits |= static_cast<unsigned char>(((data[at + k] | 0x20u) == 'm') &
+                                                   ((data[at + k + 2] | 0x20u) == 'p'));
             }
-            if (k == 0) {
+            if (hits != 0) {
+                for (std::size_t k = 0; k < kBlock; ++k) {
+                    if (keyAt(data + at + k)) {
+                        return at + k;
+                    }
+                }
+            }
+            at += kBlock;
+        }
+        for (; at + kKey.size() <= n; ++at) {
+            if (keyAt(data + at)) {
                 return at;
             }
-            at += shift_[static_cast<unsigned char>(bytes[at + n - 1])];
         }
         return std::string_view::npos;
     }
 
   private:
     static constexpr std::string_view kKey = "mapname";
-    std::array<unsigned char, 256> shift_{};
+    static constexpr std::size_t kBlock = 32;
+
+    static bool keyAt(const unsigned char* p) {
+        for (std::size_t k = 0; k < kKey.size(); ++k) {
+            if ((p[k] | 0x20u) != static_cast<unsigned char>(kKey[k])) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 }  // namespace
@@ -144,10 +157,9 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
     file.FileName = std::move(fileName);
     // Only the lines that hold the key matter, and a file has few of them: the key is searched
     // in the whole file, and only the lines around the finds are cut.
-    static const MapKeySearch search;
     std::size_t from = 0;
-    for (std::size_t at = search.find(bytes, from); at != std::string_view::npos;
-         at = search.find(bytes, from)) {
+    for (std::size_t at = MapKeySearch::find(bytes, from); at != std::string_view::npos;
+         at = MapKeySearch::find(bytes, from)) {
         const std::string_view line = lineAround(bytes, at, from);
         if (!CommentLine(line)) {
             if (const auto value = sScanMapName(line)) {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue.h"
+#include "data/gun_lists.h"
+#include "data/map_list.h"
 #include "data/model.h"
 #include "data/scenario_scan.h"
 #include "ui/control_array.h"
@@ -121,9 +124,10 @@ class FrmKMV : public ui::Form {
     void closeBox() override;
 
   private:
-    // Begins the longest reads of the start-up, each on a thread of its own, so that the files
-    // are read while the controls are built and the entity screen loads: the background picture
-    // (Form_Load shows it first) and the scan of the Scenarios folder (the first list takes it).
+    // Begins the reads of the start-up on two threads of their own, so that the files are read
+    // while the controls are built and the entity screen loads: the scan of the Scenarios folder
+    // on one, the data files, the map list's sources and the background picture on the other.
+    // Form_Load takes each where it used to read it.
     void beginReads();
     void designControls();
     void readDataFiles();
@@ -137,8 +141,13 @@ class FrmKMV : public ui::Form {
 
     Mode mode_ = Mode::Browse;
     // The reads that beginReads began; each is taken once, every later list scans anew.
+    std::future<Catalogue> catalogueRead_;
+    std::future<Table<GunEntry>> priGunsRead_;
+    std::future<Table<GunEntry>> secGunsRead_;
+    std::future<MapSources> mapsRead_;
     std::future<std::optional<QImage>> backgroundRead_;
     std::future<std::vector<ScannedScenario>> scanRead_;
+    std::future<void> reader_;  // the thread of all but the scan; a window that goes waits for it
     std::vector<std::string> rowFiles_;  // element k: the file of row k; element 0 unused
 };
 

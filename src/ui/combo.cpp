@@ -1,6 +1,7 @@
 #include "ui/combo.h"
 
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QWheelEvent>
 
 #include "data/text.h"
@@ -8,6 +9,21 @@
 #include "ui/widget_text.h"
 
 namespace vh::ui {
+namespace {
+
+QStringList toQStrings(const std::vector<std::string>& items) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) {
+        texts.append(toQString(item));
+    }
+    return texts;
+}
+
+}  // namespace
+
+SharedItems::SharedItems(const std::vector<std::string>& items, QObject* parent)
+    : QStringListModel(toQStrings(items), parent) {}
 
 Combo::Combo(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
@@ -21,11 +37,13 @@ Combo::Combo(QWidget* parent) : QComboBox(parent) {
 
 void Combo::addItem(std::string_view text) {
     const QSignalBlocker block(this);
+    ownItems();
     QComboBox::addItem(toQString(text));
 }
 
 void Combo::addItems(const QStringList& texts) {
     const QSignalBlocker block(this);
+    ownItems();
     QComboBox::addItems(texts);
 }
 
@@ -35,23 +53,35 @@ void Combo::addItemSorted(std::string_view text) {
         --at;
     }
     const QSignalBlocker block(this);
+    ownItems();
     insertItem(at, toQString(text));
 }
 
 void Combo::clearItems() {
     const QSignalBlocker block(this);
+    ownItems();
     clear();
 }
 
 void Combo::setItems(const std::vector<std::string>& items) {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) {
-        texts.append(toQString(item));
-    }
+    const QStringList texts = toQStrings(items);
     const QSignalBlocker block(this);
+    ownItems();
     clear();
     addItems(texts);
+}
+
+void Combo::showShared(SharedItems& items) {
+    const QSignalBlocker block(this);
+    setModel(&items);  // the toolkit selects the first item here
+    setCurrentIndex(-1);
+}
+
+void Combo::ownItems() {
+    if (model()->QObject::parent() != this) {
+        setModel(new QStandardItemModel(0, 1, this));
+        setCurrentIndex(-1);
+    }
 }
 
 std::string Combo::text() const {

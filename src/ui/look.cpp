@@ -55,9 +55,17 @@ QWidget* makeRedLine(QWidget* parent, int x1, int y1, int x2, int y2) {
 }
 
 void campaignListLook(QWidget& w) {
+    w.setFont(campaignListFont());
+    campaignListColours(w);
+}
+
+QFont campaignListFont() {
+    return designFont(8.25, true);
+}
+
+void campaignListColours(QWidget& w) {
     const QColor back(64, 64, 64);
     const QColor text(192, 192, 192);
-    w.setFont(designFont(8.25, true));
     QPalette pal = w.palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) {

@@ -28,5 +28,9 @@ QWidget* makeRedLine(QWidget* parent, int x1, int y1, int x2, int y2);
 // The dark look of the campaign screens' lists and media boxes: bold 8.25, light grey on dark
 // grey, in every state.
 void campaignListLook(QWidget& w);
+// Its font alone, and its colours alone. A window of many lists gives its own font to them
+// all: a font set on a list itself makes the toolkit build the list's drop-down at once.
+QFont campaignListFont();
+void campaignListColours(QWidget& w);
 
 }  // namespace vh::ui

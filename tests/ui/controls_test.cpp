@@ -181,6 +181,36 @@ TEST(Combo, NeverSelectsOnItsOwnAndRunsItsHandlerOnlyWhenAsked) {
     EXPECT_EQ(clicks.count(), 3);
 }
 
+TEST(Combo, ListsSharingTheirItemsSelectApartAndAChangeOfOneLeavesTheOthers) {
+    ui::SharedItems items({"Bank", "Harbor", "Roof"}, nullptr);
+    ui::Combo first(nullptr);
+    ui::Combo second(nullptr);
+    ui::Combo third(nullptr);
+    QSignalSpy clicks(&first, &ui::Combo::Click);
+    first.addItem("Old");
+    first.showIndex(0);
+    for (ui::Combo* list : {&first, &second, &third}) {
+        list->showShared(items);
+        EXPECT_EQ(list->listIndex(), -1) << "shared items select nothing either";
+    }
+    first.showIndex(2);
+    second.showIndex(1);
+    EXPECT_EQ(first.text(), "Roof");
+    EXPECT_EQ(second.text(), "Harbor");
+    EXPECT_EQ(third.text(), "");
+
+    // Each way of changing a list's items leaves the shared ones as they are.
+    first.clearItems();
+    second.setItems({"Dock"});
+    third.addItemSorted("Alley");
+    EXPECT_EQ(first.listCount(), 0);
+    EXPECT_EQ(second.itemText(0), "Dock");
+    EXPECT_EQ(third.listCount(), 1);
+    EXPECT_EQ(items.stringList(), (QStringList{QStringLiteral("Bank"), QStringLiteral("Harbor"),
+                                               QStringLiteral("Roof")}));
+    EXPECT_EQ(clicks.count(), 0);
+}
+
 TEST(Combo, ASortedListPutsEachItemAfterTheItemsNotAboveItLetterCaseIgnored) {
     ui::Combo combo(nullptr);
     QSignalSpy clicks(&combo, &ui::Combo::Click);
