@@ -219,8 +219,6 @@ class FrmEntities : public ui::Form {
                         std::string_view hostage);
     void setCellSelections(int flag);
 
-    // The Top under a row's control: where the next row stands.
-    static int bottomOf(const QWidget& row);
     // Makes the next character row, under its predecessor, as a new row: untyped, locked.
     void buildCharRow();
     // Makes the next thumbnail of the strip, under its predecessor.
