@@ -32,6 +32,11 @@ const std::vector<std::string> kHostages = {"Ed", "Ann", "Sam"};
 
 TEST_F(EntityScreenTest, LoadsItsRowsStripAmmunitionAndCellColumn) {
     FrmEntities& w = openScreen();
+    // Shown, the screen has its rows in view, asked for or not.
+    for (const int r : {1, 22}) {
+        const QPoint typeList(twips::toPixels(345 + 60), twips::toPixels(780 + 315 * r + 60));
+        EXPECT_NE(qobject_cast<ui::Combo*>(w.childAt(typeList)), nullptr) << r;
+    }
 
     ASSERT_EQ(w.cmbCharType.ubound(), 30);
     for (int r = 1; r <= 30; ++r) {
