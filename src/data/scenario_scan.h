@@ -3,11 +3,18 @@
 // scenarios; all of them read the Scenarios folder through this one scan.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include "data/fsys.h"
 
 namespace vh {
 
@@ -45,6 +52,41 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
 // lines (a line holding "{" or "//"). A missing folder gives no files; a file that cannot be
 // read is left out. `scenariosDir` is the folder as the model holds it (gScenariosDir).
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir);
+
+// A scan of the Scenarios folder, the same as sScanScenarios gives, shared among threads: the
+// files are taken in small batches by whichever thread comes next, so that the thread that needs
+// the result scans what no other thread has begun instead of waiting for threads that have not
+// run yet. The thread that lists the folder begins the helpers that its size calls for.
+class SharedScan {
+  public:
+    explicit SharedScan(std::string scenariosDir);
+    // Waits for the threads it began.
+    ~SharedScan();
+    SharedScan(const SharedScan&) = delete;
+    SharedScan& operator=(const SharedScan&) = delete;
+
+    // Begins the scan on a thread of its own, before anyone needs it.
+    void begin();
+    // Scans what is left, waits for the batches other threads are scanning, and gives the scan
+    // (or throws the first fault that any thread met). Once.
+    std::vector<ScannedScenario> take();
+
+  private:
+    void list();
+    void help();
+
+    std::string dir_;
+    std::once_flag listed_;
+    std::optional<fsys::FolderFiles> files_;  // nothing: no folder
+    std::vector<std::optional<ScannedScenario>> scanned_;
+    std::size_t batches_ = 0;
+    std::atomic<std::size_t> nextBatch_{0};
+    std::mutex mutex_;  // guards what follows
+    std::condition_variable allScanned_;
+    std::size_t scannedBatches_ = 0;
+    std::exception_ptr fault_;
+    std::vector<std::thread> threads_;
+};
 
 // The same scan, handing each file that is kept to onFile with its whole bytes, in scan order, so
 // that a caller that needs a file's contents too reads it only once. The bytes live until onFile

@@ -94,8 +94,8 @@ FrmKMV::FrmKMV(ui::WindowRegistry& forms) : Form(forms) {
 
 void FrmKMV::beginReads() {
     const Model& m = model();
-    scanRead_ = std::async(std::launch::async,
-                           [folder = m.gScenariosDir] { return sScanScenarios(folder); });
+    startScan_ = std::make_unique<SharedScan>(m.gScenariosDir);
+    startScan_->begin();
     // In the order Form_Load takes them; the reads only read the model's folders.
     std::packaged_task<Catalogue()> catalogue([&m] { return readCatalogue(m); });
     std::packaged_task<Table<GunEntry>()> priGuns(
@@ -284,8 +284,7 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
 
     lblScenName.unloadAll();
     rowFiles_.assign(1, std::string());
-    const std::vector<ScannedScenario> scan =
-        takeOrRead(scanRead_, [this] { return sScanScenarios(model().gScenariosDir); });
+    const std::vector<ScannedScenario> scan = scanScenarios();
     const ui::Label& templ = lblScenName[0];
     int k = 0;
     for (const ScannedScenario* file : scenariosOfMap(scan, vName)) {
@@ -310,6 +309,14 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
     if (FrmEntities* entities = forms().ifLoaded<FrmEntities>()) {
         entities->sResetForList();
     }
+}
+
+std::vector<ScannedScenario> FrmKMV::scanScenarios() {
+    if (startScan_ && !startScanTaken_) {
+        startScanTaken_ = true;
+        return startScan_->take();
+    }
+    return sScanScenarios(model().gScenariosDir);
 }
 
 void FrmKMV::sLoadEstab(const std::string& vName) {

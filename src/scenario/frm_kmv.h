@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -124,12 +125,15 @@ class FrmKMV : public ui::Form {
     void closeBox() override;
 
   private:
-    // Begins the reads of the start-up on two threads of their own, so that the files are read
-    // while the controls are built and the entity screen loads: the scan of the Scenarios folder
-    // on one, the data files, the map list's sources and the background picture on the other.
-    // Form_Load takes each where it used to read it.
+    // Begins the reads of the start-up on threads of their own, so that the files are read while
+    // the controls are built and the entity screen loads: the scan of the Scenarios folder (its
+    // helpers and, when the list needs it, this thread share it), and on one more thread the
+    // data files, the map list's sources and the background picture. Form_Load takes each where
+    // it used to read it.
     void beginReads();
     void designControls();
+    // The scan that the start-up began, the first time; a scan of its own every later time.
+    std::vector<ScannedScenario> scanScenarios();
     void readDataFiles();
     // Mode texts, buttons and text boxes of a state that the list build does not set.
     void enterBrowse();
@@ -146,7 +150,8 @@ class FrmKMV : public ui::Form {
     std::future<Table<GunEntry>> secGunsRead_;
     std::future<MapSources> mapsRead_;
     std::future<std::optional<QImage>> backgroundRead_;
-    std::future<std::vector<ScannedScenario>> scanRead_;
+    std::unique_ptr<SharedScan> startScan_;  // kept, once taken, until the window goes
+    bool startScanTaken_ = false;
     std::future<void> reader_;  // the thread of all but the scan; a window that goes waits for it
     std::vector<std::string> rowFiles_;  // element k: the file of row k; element 0 unused
 };
