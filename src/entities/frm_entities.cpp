@@ -377,8 +377,15 @@ void FrmEntities::Form_Load() {
     cmbSecAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
     syncGunLists();
 
-    // The picture strip: a thumbnail per file of the characters folder, in listing order; those
-    // in view are made now, the others when they come into view.
+    // The picture strip is listed when the screen is first shown: the screen is loaded hidden.
+    stripListed_ = false;
+}
+
+void FrmEntities::listStrip() {
+    // A thumbnail per file of the characters folder, in listing order; those in view are made
+    // now, the others when they come into view.
+    Model& m = model();
+    stripListed_ = true;
     picCharSmall.unloadAll();
     m.gThumbFiles.clear();
     try {
@@ -448,8 +455,15 @@ void FrmEntities::buildCharRow() {
 }
 
 void FrmEntities::setVisible(bool visible) {
-    if (visible && cmbCharType.ubound() >= 1) {
-        cmbCharType[cmbCharType.ubound()];  // every row made before the screen shows
+    // The screen is loaded hidden: what it shows is made before it is first shown.
+    if (visible) {
+        if (!stripListed_) {
+            listStrip();
+        }
+        if (cmbCharType.ubound() >= 1) {
+            cmbCharType[cmbCharType.ubound()];  // every character row
+        }
+        cellRows->buildRowsInView();
     }
     Form::setVisible(visible);
 }
@@ -1101,7 +1115,9 @@ void FrmEntities::sRebuildCellRows() {
         rows->reserveUpTo(n);
     }
     lblCell.reserveUpTo(n);
-    cellRows->buildRowsInView();
+    if (isVisible()) {
+        cellRows->buildRowsInView();  // else when the screen is shown
+    }
 }
 
 void FrmEntities::buildCellRow() {

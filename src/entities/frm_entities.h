@@ -221,6 +221,9 @@ class FrmEntities : public ui::Form {
 
     // Makes the next character row, under its predecessor, as a new row: untyped, locked.
     void buildCharRow();
+    // Lists the picture strip's thumbnails and makes those in view.
+    void listStrip();
+    bool stripListed_ = false;
     // Makes the next thumbnail of the strip, under its predecessor.
     void buildThumb();
     // Makes the next cell row, under its predecessor, showing its group.
