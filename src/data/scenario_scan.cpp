@@ -173,6 +173,13 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
 }
 
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir) {
+    std::vector<KeptBytes> none;
+    return sScanScenarios(scenariosDir, {}, none);
+}
+
+std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir, const KeepBytes& keep,
+                                            std::vector<KeptBytes>& kept) {
+    kept.clear();
     std::optional<fsys::FolderFiles> files;
     try {
         files.emplace(scenariosDir, "*.kmv");
@@ -183,10 +190,14 @@ std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir) {
     // opening and reading files); each result keeps its place in the listing order.
     const std::size_t count = files->names().size();
     std::vector<std::optional<ScannedScenario>> scanned(count);
+    std::vector<std::optional<std::string>> keptBytes(count);
     const auto scanPart = [&](std::size_t from, std::size_t to) {
         for (std::size_t i = from; i < to; ++i) {
-            if (const std::optional<std::string> bytes = files->read(i)) {
+            if (std::optional<std::string> bytes = files->read(i)) {
                 scanned[i] = sScanScenarioBytes(files->names()[i], *bytes);
+                if (keep && keep(*scanned[i])) {
+                    keptBytes[i] = std::move(bytes);
+                }
             }
         }
     };
@@ -208,26 +219,13 @@ std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir) {
     }
     std::vector<ScannedScenario> scan;
     scan.reserve(count);
-    for (std::optional<ScannedScenario>& file : scanned) {
-        if (file) {
-            scan.push_back(std::move(*file));
-        }
-    }
-    return scan;
-}
-
-std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir,
-                                            const ScanVisitor& onFile) {
-    std::vector<ScannedScenario> scan;
-    try {
-        fsys::readEachFile(scenariosDir, "*.kmv", [&](std::string&& name, std::string&& bytes) {
-            ScannedScenario& file = scan.emplace_back(sScanScenarioBytes(std::move(name), bytes));
-            if (onFile) {
-                onFile(file, bytes);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (scanned[i]) {
+            if (keptBytes[i]) {
+                kept.push_back({scanned[i]->FileName, std::move(*keptBytes[i])});
             }
-        });
-    } catch (const FileNotFound&) {
-        return {};
+            scan.push_back(std::move(*scanned[i]));
+        }
     }
     return scan;
 }

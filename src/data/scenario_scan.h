@@ -46,12 +46,20 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
 // read is left out. `scenariosDir` is the folder as the model holds it (gScenariosDir).
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir);
 
-// The same scan, handing each file that is kept to onFile with its whole bytes, in scan order, so
-// that a caller that needs a file's contents too reads it only once. The bytes live until onFile
-// returns.
-using ScanVisitor = std::function<void(const ScannedScenario& file, std::string_view bytes)>;
-std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir,
-                                            const ScanVisitor& onFile);
+// Whether the scan keeps a scanned file's bytes, for a caller that needs the contents of some
+// files too and so reads each file only once. It runs on the scan's threads, for every file,
+// and may only look at the file.
+using KeepBytes = std::function<bool(const ScannedScenario& file)>;
+
+// The bytes of a file that the scan kept.
+struct KeptBytes {
+    std::string FileName;
+    std::string Bytes;
+};
+
+// The same scan, giving in `kept` the bytes of each file that `keep` picks, in scan order.
+std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir, const KeepBytes& keep,
+                                            std::vector<KeptBytes>& kept);
 
 // The files the main window lists for the map, in scan order: each file at most once, when some
 // key line names the map and the comment skip does not run into the file's end. An empty map

@@ -165,6 +165,24 @@ TEST_F(ScenarioScanTest, AFolderLargeEnoughToBeReadInPartsKeepsTheListingOrder) 
         const std::string n = files[i].FileName.substr(1, files[i].FileName.size() - 5);
         ASSERT_EQ(files[i].MapValues, (Names{"Map" + n})) << i;
     }
+
+    // The bytes of the files picked, in the same order, each file's own.
+    std::vector<KeptBytes> kept;
+    const auto again = sScanScenarios(
+        model.gScenariosDir,
+        [](const ScannedScenario& file) { return file.ListedName.back() == '7'; }, kept);
+    EXPECT_EQ(again.size(), files.size());
+    Names picked;
+    for (const ScannedScenario& file : files) {
+        if (file.ListedName.back() == '7') {
+            picked.push_back(file.FileName);
+        }
+    }
+    ASSERT_EQ(kept.size(), picked.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_EQ(kept[i].FileName, picked[i]) << i;
+        ASSERT_EQ(kept[i].Bytes, game.read("SCENARIOS/" + picked[i])) << i;
+    }
 }
 
 TEST_F(ScenarioScanTest, AMapListsEachFileNamingItOnceWithItsExactSpelling) {
