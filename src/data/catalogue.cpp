@@ -56,7 +56,14 @@ Catalogue parseCatalogue(std::string_view bytes) {
 }
 
 void sReadCharDat(Model& model) {
-    Catalogue catalogue = parseCatalogue(readGameFile(model, model.gDataDir + "characters.dat"));
+    putCatalogue(model, readCatalogue(model));
+}
+
+Catalogue readCatalogue(const Model& model) {
+    return parseCatalogue(readGameFile(model, model.gDataDir + "characters.dat"));
+}
+
+void putCatalogue(Model& model, Catalogue catalogue) {
     model.gCatalogue = std::move(catalogue.entries);
     model.gSuspectNames = std::move(catalogue.suspectNames);
     model.gHostageNames = std::move(catalogue.hostageNames);

@@ -107,22 +107,33 @@ void sortMapNames(Table<std::string>& names) {
 }
 
 MapListRead sGetMaps(Model& model) {
-    std::exception_ptr mapListError;
-    Table<std::string> names;
+    return sGetMaps(model, readMapSources(model));
+}
+
+MapSources readMapSources(const Model& model) {
+    MapSources sources;
     try {
-        names = parseMapList(readGameFile(model, model.gDataDir + "MapList.dat"));
+        sources.listed = parseMapList(readGameFile(model, model.gDataDir + "MapList.dat"));
     } catch (const CoreError&) {
-        mapListError = std::current_exception();
+        sources.mapListError = std::current_exception();
     }
-    const Table<std::string> discovered = discoverMaps(
-        listOrNothing(model.gDataDir, "cellgroups_*.dat", fsys::Entries::Files),
-        listOrNothing(model.gProgramDir + "\\Missions\\", "*", fsys::Entries::FilesAndFolders));
+    sources.cellGroupFiles =
+        listOrNothing(model.gDataDir, "cellgroups_*.dat", fsys::Entries::Files);
+    sources.missionsEntries =
+        listOrNothing(model.gProgramDir + "\\Missions\\", "*", fsys::Entries::FilesAndFolders);
+    return sources;
+}
+
+MapListRead sGetMaps(Model& model, MapSources sources) {
+    Table<std::string> names = std::move(sources.listed);
+    const Table<std::string> discovered =
+        discoverMaps(sources.cellGroupFiles, sources.missionsEntries);
     for (const std::string& map : discovered) {
         names.add(map);
     }
     sortMapNames(names);
     model.gMapNames = std::move(names);
-    return {model.gMapNames, mapListError};
+    return {model.gMapNames, sources.mapListError};
 }
 
 }  // namespace vh

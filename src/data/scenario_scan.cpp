@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <future>
-#include <thread>
 
 #include "data/errors.h"
 #include "data/fsys.h"
@@ -172,62 +170,122 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
     return file;
 }
 
+namespace {
+constexpr std::size_t kBatch = 32;  // the files a thread takes at once
+}  // namespace
+
+SharedScan::SharedScan(std::string scenariosDir, KeepBytes keep)
+    : dir_(std::move(scenariosDir)), keep_(std::move(keep)) {}
+
+SharedScan::~SharedScan() {
+    std::call_once(listed_, [] {});  // a listing under way ends first: it may begin threads
+    std::vector<std::thread> threads;
+    {
+        const std::lock_guard lock(mutex_);
+        threads.swap(threads_);
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+}
+
+void SharedScan::begin() {
+    const std::lock_guard lock(mutex_);
+    threads_.emplace_back([this] { help(); });
+}
+
+void SharedScan::list() {
+    std::call_once(listed_, [this] {
+        try {
+            files_.emplace(dir_, "*.kmv");
+        } catch (const FileNotFound&) {
+            return;  // no folder: no files
+        } catch (...) {
+            const std::lock_guard lock(mutex_);
+            fault_ = std::current_exception();
+            return;
+        }
+        // Scanning waits mostly on opening and reading files: a few threads help, one for each
+        // so many files.
+        constexpr std::size_t kFilesPerThread = 256;
+        constexpr std::size_t kMostThreads = 3;
+        const std::size_t count = files_->names().size();
+        scanned_.resize(count);
+        kept_.resize(keep_ ? count : 0);
+        batches_ = (count + kBatch - 1) / kBatch;
+        const std::size_t helpers = std::min<std::size_t>(
+            {count / kFilesPerThread, kMostThreads, std::thread::hardware_concurrency()});
+        const std::lock_guard lock(mutex_);
+        for (std::size_t i = 0; i < helpers; ++i) {
+            threads_.emplace_back([this] { help(); });
+        }
+    });
+}
+
+void SharedScan::help() {
+    list();
+    for (std::size_t batch = nextBatch_++; batch < batches_; batch = nextBatch_++) {
+        std::exception_ptr fault;
+        try {
+            const std::size_t end = std::min(scanned_.size(), (batch + 1) * kBatch);
+            for (std::size_t i = batch * kBatch; i < end; ++i) {
+                if (std::optional<std::string> bytes = files_->read(i)) {
+                    scanned_[i] = sScanScenarioBytes(files_->names()[i], *bytes);
+                    if (keep_ && keep_(*scanned_[i])) {
+                        kept_[i] = std::move(bytes);
+                    }
+                }
+            }
+        } catch (...) {
+            fault = std::current_exception();
+        }
+        const std::lock_guard lock(mutex_);
+        if (fault && !fault_) {
+            fault_ = fault;
+        }
+        if (++scannedBatches_ == batches_) {
+            allScanned_.notify_all();
+        }
+    }
+}
+
+std::vector<ScannedScenario> SharedScan::take() {
+    std::vector<KeptBytes> kept;
+    return take(kept);
+}
+
+std::vector<ScannedScenario> SharedScan::take(std::vector<KeptBytes>& kept) {
+    kept.clear();
+    help();
+    {
+        std::unique_lock lock(mutex_);
+        allScanned_.wait(lock, [this] { return scannedBatches_ == batches_; });
+        if (fault_) {
+            std::rethrow_exception(fault_);
+        }
+    }
+    std::vector<ScannedScenario> scan;
+    scan.reserve(scanned_.size());
+    for (std::size_t i = 0; i < scanned_.size(); ++i) {
+        if (scanned_[i]) {
+            if (i < kept_.size() && kept_[i]) {
+                kept.push_back({scanned_[i]->FileName, std::move(*kept_[i])});
+            }
+            scan.push_back(std::move(*scanned_[i]));
+        }
+    }
+    return scan;
+}
+
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir) {
-    std::vector<KeptBytes> none;
-    return sScanScenarios(scenariosDir, {}, none);
+    SharedScan scan{std::string(scenariosDir)};
+    return scan.take();
 }
 
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir, const KeepBytes& keep,
                                             std::vector<KeptBytes>& kept) {
-    kept.clear();
-    std::optional<fsys::FolderFiles> files;
-    try {
-        files.emplace(scenariosDir, "*.kmv");
-    } catch (const FileNotFound&) {
-        return {};
-    }
-    // The files are read and scanned in parts on threads of their own (a scan waits mostly on
-    // opening and reading files); each result keeps its place in the listing order.
-    const std::size_t count = files->names().size();
-    std::vector<std::optional<ScannedScenario>> scanned(count);
-    std::vector<std::optional<std::string>> keptBytes(count);
-    const auto scanPart = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i) {
-            if (std::optional<std::string> bytes = files->read(i)) {
-                scanned[i] = sScanScenarioBytes(files->names()[i], *bytes);
-                if (keep && keep(*scanned[i])) {
-                    keptBytes[i] = std::move(bytes);
-                }
-            }
-        }
-    };
-    constexpr std::size_t kMaxParts = 4;
-    constexpr std::size_t kFilesPerPart = 128;  // fewer are not worth a thread
-    const std::size_t parts = std::clamp<std::size_t>(
-        std::min<std::size_t>(count / kFilesPerPart, std::thread::hardware_concurrency()), 1,
-        kMaxParts);
-    {
-        std::vector<std::future<void>> others;
-        for (std::size_t p = 1; p < parts; ++p) {
-            others.push_back(std::async(std::launch::async, scanPart, count * p / parts,
-                                        count * (p + 1) / parts));
-        }
-        scanPart(0, count / parts);
-        for (std::future<void>& other : others) {
-            other.get();
-        }
-    }
-    std::vector<ScannedScenario> scan;
-    scan.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (scanned[i]) {
-            if (keptBytes[i]) {
-                kept.push_back({scanned[i]->FileName, std::move(*keptBytes[i])});
-            }
-            scan.push_back(std::move(*scanned[i]));
-        }
-    }
-    return scan;
+    SharedScan scan{std::string(scenariosDir), keep};
+    return scan.take(kept);
 }
 
 std::vector<const ScannedScenario*> scenariosOfMap(const std::vector<ScannedScenario>& scan,

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "data/catalogue.h"
@@ -82,6 +83,29 @@ ui::Combo* newList(QWidget* parent, const twips::Box& box) {
     return list;
 }
 
+// The Top under a row's control: where the next row stands.
+int bottomOf(const QWidget& row) {
+    return twips::top(row) + twips::height(row);
+}
+
+// What makes the rows of a list up to the one asked for, each by `build` under its predecessor;
+// `rows` is the array whose made elements count the rows made.
+template <class W>
+std::function<void(int)> makerUpTo(const ui::ControlArray<W>& rows, std::function<void()> build) {
+    return [&rows, build = std::move(build)](int upTo) {
+        while (rows.createdUbound() < upTo) {
+            build();
+        }
+    };
+}
+
+// A list whose rows `build` makes as they come into view, counted by `rows`.
+template <class W>
+ui::LazyRows lazyRows(const ui::ControlArray<W>& rows, std::function<void()> build) {
+    return {[&rows] { return rows.createdUbound(); },
+            [&rows] { return bottomOf(rows[rows.createdUbound()]); }, std::move(build)};
+}
+
 int sideType(std::string_view cls) {
     return isSuspectClass(cls) ? kTypeSuspect : isHostageClass(cls) ? kTypeHostage : -1;
 }
@@ -153,6 +177,10 @@ void FrmEntities::designRows() {
             return ui::RowGroup{&cmbCharType[i], {&cmbCharName[i], &picLock[i]}};
         });
     charRows->attachArrows(*picCmbUp, *picCmbDown);
+    const auto makeCharRows = makerUpTo(cmbCharType, [this] { buildCharRow(); });
+    cmbCharType.setMaker(makeCharRows);
+    cmbCharName.setMaker(makeCharRows);
+    picLock.setMaker(makeCharRows);
 }
 
 void FrmEntities::designPanel() {
@@ -242,15 +270,8 @@ void FrmEntities::designStripAndCells() {
     charPictures->attachArrows(*picCharsUp, *picCharsDown);
     // The strip holds a thumbnail per file of the characters folder, hundreds of them: each is
     // made when it comes into view, or when it is asked for.
-    picCharSmall.setMaker([this](int i) {
-        while (picCharSmall.createdUbound() < i) {
-            buildThumb();
-        }
-    });
-    charPictures->setLazyRows(
-        {[this] { return picCharSmall.createdUbound(); },
-         [this] { return bottomOf(picCharSmall[picCharSmall.createdUbound()]); },
-         [this] { buildThumb(); }});
+    picCharSmall.setMaker(makerUpTo(picCharSmall, [this] { buildThumb(); }));
+    charPictures->setLazyRows(lazyRows(picCharSmall, [this] { buildThumb(); }));
     lblPicType = newLabel(this, {7080, 345, 1335, 255}, kText);
     lblPicName = newLabel(this, {6675, 570, 2100, 255}, kText);
     lblPicType->hide();
@@ -299,18 +320,12 @@ void FrmEntities::designStripAndCells() {
     cellRows->attachArrows(*picCellUp, *picCellDown);
     // A map has up to hundreds of cell groups: each row is made when it comes into view, or
     // when one of its controls is asked for.
-    const auto makeCellRows = [this](int g) {
-        while (lblCell.createdUbound() < g) {
-            buildCellRow();
-        }
-    };
+    const auto makeCellRows = makerUpTo(lblCell, [this] { buildCellRow(); });
     lblCell.setMaker(makeCellRows);
     picCell.setMaker(makeCellRows);
     picVornCell.setMaker(makeCellRows);
     picE2Cell.setMaker(makeCellRows);
-    cellRows->setLazyRows({[this] { return lblCell.createdUbound(); },
-                           [this] { return bottomOf(lblCell[lblCell.createdUbound()]); },
-                           [this] { buildCellRow(); }});
+    cellRows->setLazyRows(lazyRows(lblCell, [this] { buildCellRow(); }));
 
     picAll = new ui::PictureButton(this, model(), designs::picAll);
     picNone = new ui::PictureButton(this, model(), designs::picNone);
@@ -362,8 +377,15 @@ void FrmEntities::Form_Load() {
     cmbSecAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
     syncGunLists();
 
-    // The picture strip: a thumbnail per file of the characters folder, in listing order; those
-    // in view are made now, the others when they come into view.
+    // The picture strip is listed when the screen is first shown: the screen is loaded hidden.
+    stripListed_ = false;
+}
+
+void FrmEntities::listStrip() {
+    // A thumbnail per file of the characters folder, in listing order; those in view are made
+    // now, the others when they come into view.
+    Model& m = model();
+    stripListed_ = true;
     picCharSmall.unloadAll();
     m.gThumbFiles.clear();
     try {
@@ -376,10 +398,6 @@ void FrmEntities::Form_Load() {
     picCharSmall.reserveUpTo(static_cast<int>(m.gThumbFiles.count()));
     charPictures->laidOut();
     charPictures->buildRowsInView();
-}
-
-int FrmEntities::bottomOf(const QWidget& row) {
-    return twips::top(row) + twips::height(row);
 }
 
 void FrmEntities::buildThumb() {
@@ -404,27 +422,50 @@ void FrmEntities::sCreateCharRows() {
     cmbCharType.unloadAll();
     cmbCharName.unloadAll();
     picLock.unloadAll();
+    // Every row is locked. Its controls are made when the screen is first shown or the row is
+    // asked for; until then the row is as a new one is: untyped, without names, locked.
     for (int r = 1; r <= static_cast<int>(kCharacterRows); ++r) {
-        ui::Combo& type = cmbCharType.load(r);
-        twips::move(type, twips::left(cmbCharType[r - 1]),
-                    twips::top(cmbCharType[r - 1]) + twips::height(cmbCharType[r - 1]));
-        for (const std::string_view item : {gStrSuspect, gStrHostage, gStrNone}) {
-            type.addItem(item);
-        }
-        ui::setEnabled(type, false);
         m.gCharRowLocked[static_cast<std::size_t>(r)] = true;
-        ui::Combo& name = cmbCharName.load(r);
-        twips::move(name, twips::left(cmbCharName[r - 1]),
-                    twips::top(cmbCharName[r - 1]) + twips::height(cmbCharName[r - 1]));
-        ui::setEnabled(name, false);
-        ui::Image& lock = picLock.load(r);
-        showArt(lock, m.gEntitiesArtDir + "lock.bmp");
-        twips::move(lock, twips::left(picLock[r - 1]), twips::top(type));
-        const bool shown = twips::top(type) <= kRowsShownDownTo;
-        for (QWidget* control : std::initializer_list<QWidget*>{&type, &name, &lock}) {
-            control->setVisible(shown);
-        }
     }
+    for (auto* rows : {&cmbCharType, &cmbCharName}) {
+        rows->reserveUpTo(static_cast<int>(kCharacterRows));
+    }
+    picLock.reserveUpTo(static_cast<int>(kCharacterRows));
+}
+
+void FrmEntities::buildCharRow() {
+    const Model& m = model();
+    const int r = cmbCharType.createdUbound() + 1;
+    ui::Combo& type = cmbCharType.load(r);
+    twips::move(type, twips::left(cmbCharType[r - 1]), bottomOf(cmbCharType[r - 1]));
+    for (const std::string_view item : {gStrSuspect, gStrHostage, gStrNone}) {
+        type.addItem(item);
+    }
+    ui::setEnabled(type, false);
+    ui::Combo& name = cmbCharName.load(r);
+    twips::move(name, twips::left(cmbCharName[r - 1]), bottomOf(cmbCharName[r - 1]));
+    ui::setEnabled(name, false);
+    ui::Image& lock = picLock.load(r);
+    showArt(lock, m.gEntitiesArtDir + "lock.bmp");
+    twips::move(lock, twips::left(picLock[r - 1]), twips::top(type));
+    const bool shown = twips::top(type) <= kRowsShownDownTo;
+    for (QWidget* control : std::initializer_list<QWidget*>{&type, &name, &lock}) {
+        control->setVisible(shown);
+    }
+}
+
+void FrmEntities::setVisible(bool visible) {
+    // The screen is loaded hidden: what it shows is made before it is first shown.
+    if (visible) {
+        if (!stripListed_) {
+            listStrip();
+        }
+        if (cmbCharType.ubound() >= 1) {
+            cmbCharType[cmbCharType.ubound()];  // every character row
+        }
+        cellRows->buildRowsInView();
+    }
+    Form::setVisible(visible);
 }
 
 void FrmEntities::picEntBack_MouseMove() {
@@ -454,7 +495,8 @@ void FrmEntities::showLock(int row, bool locked) {
 }
 
 void FrmEntities::lockAllBut(int open) {
-    for (int i = 1; i <= cmbCharType.ubound(); ++i) {
+    // A row not made yet is locked already.
+    for (int i = 1; i <= cmbCharType.createdUbound(); ++i) {
         if (i != open) {
             showLock(i, true);
         }
@@ -1073,7 +1115,9 @@ void FrmEntities::sRebuildCellRows() {
         rows->reserveUpTo(n);
     }
     lblCell.reserveUpTo(n);
-    cellRows->buildRowsInView();
+    if (isVisible()) {
+        cellRows->buildRowsInView();  // else when the screen is shown
+    }
 }
 
 void FrmEntities::buildCellRow() {
@@ -1190,7 +1234,7 @@ void FrmEntities::picCharSmall_MouseMove(int Index) {
 
 void FrmEntities::sResetForList() {
     syncGunLists();
-    for (int r = 1; r <= cmbCharType.ubound(); ++r) {
+    for (int r = 1; r <= cmbCharType.createdUbound(); ++r) {  // the others are untyped already
         cmbCharType[r].showIndex(-1);
         cmbCharName[r].clearItems();
     }
@@ -1241,7 +1285,7 @@ void FrmEntities::sShowRead() {
 }
 
 void FrmEntities::sClearRowsForNew() {
-    for (int r = 1; r <= cmbCharType.ubound(); ++r) {
+    for (int r = 1; r <= cmbCharType.createdUbound(); ++r) {
         cmbCharName[r].clearItems();
         cmbCharType[r].showIndex(-1);
     }

@@ -179,6 +179,9 @@ class FrmEntities : public ui::Form {
     ui::PagedRowList* charPictures = nullptr;
     ui::PagedRowList* cellRows = nullptr;
 
+    // Shown, the screen has all its character rows.
+    void setVisible(bool visible) override;
+
   protected:
     void closeBox() override;
 
@@ -216,8 +219,11 @@ class FrmEntities : public ui::Form {
                         std::string_view hostage);
     void setCellSelections(int flag);
 
-    // The Top under a row's control: where the next row stands.
-    static int bottomOf(const QWidget& row);
+    // Makes the next character row, under its predecessor, as a new row: untyped, locked.
+    void buildCharRow();
+    // Lists the picture strip's thumbnails and makes those in view.
+    void listStrip();
+    bool stripListed_ = false;
     // Makes the next thumbnail of the strip, under its predecessor.
     void buildThumb();
     // Makes the next cell row, under its predecessor, showing its group.

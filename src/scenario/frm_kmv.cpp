@@ -52,11 +52,10 @@ ui::Label* designLabel(QWidget* window, const twips::Box& box, double points, bo
 }
 
 // A text box of the window's look: grey text on dark grey, as readable disabled as enabled (the
-// preview shows its texts in disabled boxes).
+// preview shows its texts in disabled boxes). Its font is the window's.
 ui::MultiLineTextBox* designTextBox(QWidget* window, const twips::Box& box) {
     auto* text = new ui::MultiLineTextBox(window);
     twips::place(*text, box);
-    text->setFont(ui::designFont(9.75, true));
     QPalette pal = text->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Base, kTextBoxBack);
@@ -86,16 +85,41 @@ FrmKMV::FrmKMV(ui::WindowRegistry& forms) : Form(forms) {
     setWindowTitle(ui::toQString(ui::kProgramTitle));
     twips::fixWindowSize(*this, 12000, 9000);
     ui::setBackColor(*this, Qt::black);
+    // The window's font is that of its text boxes, which take it as they are made: a font set on
+    // a text box afterwards lays its text out again.
+    setFont(ui::designFont(9.75, true));
     beginReads();
     designControls();
 }
 
 void FrmKMV::beginReads() {
     const Model& m = model();
-    backgroundRead_ =
-        std::async(std::launch::async, [path = backgroundPath(m)] { return ui::readImage(path); });
-    scanRead_ = std::async(std::launch::async,
-                           [folder = m.gScenariosDir] { return sScanScenarios(folder); });
+    startScan_ = std::make_unique<SharedScan>(m.gScenariosDir);
+    startScan_->begin();
+    // In the order Form_Load takes them; the reads only read the model's folders.
+    std::packaged_task<Catalogue()> catalogue([&m] { return readCatalogue(m); });
+    std::packaged_task<Table<GunEntry>()> priGuns(
+        [&m] { return readGunList(m, GunList::Primary); });
+    std::packaged_task<Table<GunEntry>()> secGuns(
+        [&m] { return readGunList(m, GunList::Secondary); });
+    std::packaged_task<MapSources()> maps([&m] { return readMapSources(m); });
+    std::packaged_task<std::optional<QImage>()> background(
+        [path = backgroundPath(m)] { return ui::readImage(path); });
+    catalogueRead_ = catalogue.get_future();
+    priGunsRead_ = priGuns.get_future();
+    secGunsRead_ = secGuns.get_future();
+    mapsRead_ = maps.get_future();
+    backgroundRead_ = background.get_future();
+    reader_ = std::async(std::launch::async,
+                         [catalogue = std::move(catalogue), priGuns = std::move(priGuns),
+                          secGuns = std::move(secGuns), maps = std::move(maps),
+                          background = std::move(background)]() mutable {
+                             catalogue();
+                             priGuns();
+                             secGuns();
+                             maps();
+                             background();
+                         });
 }
 
 void FrmKMV::designControls() {
@@ -141,6 +165,7 @@ void FrmKMV::designControls() {
     twips::place(*picEstab, {480, 1440, 3705, 2745});
 
     auto* templ = designLabel(this, {8640, 1185, 2415, 260}, 8.25, true, kLightGrey);
+    ui::setBackColor(*templ, QColor(ui::RowBackColor));  // every row copies it
     templ->hide();
     lblScenName.setTemplate(templ);
     lblScenName.setOnLoad([this](ui::Label& row, int index) {
@@ -195,7 +220,7 @@ void FrmKMV::Form_Load() {
     readDataFiles();
 
     // The map list; writing the first map into the label builds its list and picture.
-    const MapListRead maps = sGetMaps(m);
+    const MapListRead maps = sGetMaps(m, takeOrRead(mapsRead_, [&] { return readMapSources(m); }));
     if (maps.mapListError) {
         try {
             std::rethrow_exception(maps.mapListError);
@@ -227,7 +252,7 @@ void FrmKMV::readDataFiles() {
         messages().ok(std::string(gStrDataFileUnreadable) + m.gameRelative(error.file()));
     };
     try {
-        sReadCharDat(m);
+        putCatalogue(m, takeOrRead(catalogueRead_, [&] { return readCatalogue(m); }));
     } catch (const CoreError& error) {
         m.gCatalogue.clear();
         m.gSuspectNames.clear();
@@ -235,13 +260,13 @@ void FrmKMV::readDataFiles() {
         tell(error);
     }
     try {
-        sLoadPriGuns(m);
+        m.gPriGuns = takeOrRead(priGunsRead_, [&] { return readGunList(m, GunList::Primary); });
     } catch (const CoreError& error) {
         m.gPriGuns.clear();
         tell(error);
     }
     try {
-        sLoadSecGuns(m);
+        m.gSecGuns = takeOrRead(secGunsRead_, [&] { return readGunList(m, GunList::Secondary); });
     } catch (const CoreError& error) {
         m.gSecGuns.clear();
         tell(error);
@@ -259,14 +284,12 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
 
     lblScenName.unloadAll();
     rowFiles_.assign(1, std::string());
-    const std::vector<ScannedScenario> scan =
-        takeOrRead(scanRead_, [this] { return sScanScenarios(model().gScenariosDir); });
+    const std::vector<ScannedScenario> scan = scanScenarios();
     const ui::Label& templ = lblScenName[0];
     int k = 0;
     for (const ScannedScenario* file : scenariosOfMap(scan, vName)) {
         ++k;
         ui::Label& row = lblScenName.load(k);
-        ui::setBackColor(row, QColor(ui::RowBackColor));
         twips::move(row, twips::left(templ), ui::pagedLists::kScenarioList.buildTop(k));
         row.setCaption(file->ListedName);
         row.setVisible(ui::pagedLists::kScenarioList.shows(twips::top(row)));
@@ -286,6 +309,14 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
     if (FrmEntities* entities = forms().ifLoaded<FrmEntities>()) {
         entities->sResetForList();
     }
+}
+
+std::vector<ScannedScenario> FrmKMV::scanScenarios() {
+    if (startScan_ && !startScanTaken_) {
+        startScanTaken_ = true;
+        return startScan_->take();
+    }
+    return sScanScenarios(model().gScenariosDir);
 }
 
 void FrmKMV::sLoadEstab(const std::string& vName) {

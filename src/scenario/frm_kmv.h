@@ -5,10 +5,14 @@
 
 #include <QImage>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/catalogue.h"
+#include "data/gun_lists.h"
+#include "data/map_list.h"
 #include "data/model.h"
 #include "data/scenario_scan.h"
 #include "ui/control_array.h"
@@ -121,11 +125,15 @@ class FrmKMV : public ui::Form {
     void closeBox() override;
 
   private:
-    // Begins the longest reads of the start-up, each on a thread of its own, so that the files
-    // are read while the controls are built and the entity screen loads: the background picture
-    // (Form_Load shows it first) and the scan of the Scenarios folder (the first list takes it).
+    // Begins the reads of the start-up on threads of their own, so that the files are read while
+    // the controls are built and the entity screen loads: the scan of the Scenarios folder (its
+    // helpers and, when the list needs it, this thread share it), and on one more thread the
+    // data files, the map list's sources and the background picture. Form_Load takes each where
+    // it used to read it.
     void beginReads();
     void designControls();
+    // The scan that the start-up began, the first time; a scan of its own every later time.
+    std::vector<ScannedScenario> scanScenarios();
     void readDataFiles();
     // Mode texts, buttons and text boxes of a state that the list build does not set.
     void enterBrowse();
@@ -137,8 +145,14 @@ class FrmKMV : public ui::Form {
 
     Mode mode_ = Mode::Browse;
     // The reads that beginReads began; each is taken once, every later list scans anew.
+    std::future<Catalogue> catalogueRead_;
+    std::future<Table<GunEntry>> priGunsRead_;
+    std::future<Table<GunEntry>> secGunsRead_;
+    std::future<MapSources> mapsRead_;
     std::future<std::optional<QImage>> backgroundRead_;
-    std::future<std::vector<ScannedScenario>> scanRead_;
+    std::unique_ptr<SharedScan> startScan_;  // kept, once taken, until the window goes
+    bool startScanTaken_ = false;
+    std::future<void> reader_;  // the thread of all but the scan; a window that goes waits for it
     std::vector<std::string> rowFiles_;  // element k: the file of row k; element 0 unused
 };
 

@@ -34,6 +34,7 @@ void moveRow(const RowGroup& row, int by) {
 }  // namespace
 
 bool sScrollRows(PagedRowList& list, Scroll direction) {
+    list.buildRowsInView();  // rows left to build when their window is shown
     const int n = list.rowCount();
     if (n < 1) {
         return false;

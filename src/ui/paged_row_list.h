@@ -4,7 +4,8 @@
 //
 // A long list may build its rows as they come into view: rows 1 to built() have their controls,
 // each later one stands under its predecessor and is out of view (below the band) until it is
-// built, so it needs no controls before.
+// built, so it needs no controls before. A window loaded hidden may leave the rows in view to
+// build until it is shown.
 #pragma once
 
 #include <QObject>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -148,30 +149,47 @@ TEST_F(ScenarioScanTest, EachFileOnceInListingOrderWithItsKeyLines) {
     EXPECT_TRUE(files[3].MapValues.empty());
 }
 
-TEST_F(ScenarioScanTest, AFolderLargeEnoughToBeReadInPartsKeepsTheListingOrder) {
-    // More files than one part takes: the parts must join in the listing order, none lost.
+TEST_F(ScenarioScanTest, AFolderScannedByManyThreadsKeepsTheListingOrder) {
+    // More files than one thread takes: the batches must join in the listing order, none lost,
+    // whichever thread scanned them.
     constexpr int kFiles = 700;
     for (int i = 0; i < kFiles; ++i) {
         const std::string n = std::to_string(i);
         scenario((i % 2 == 0 ? "s" : "S") + n + ".kmv", fileOf({"\tMapName\tMap" + n}));
     }
-    const auto files = scan();
     const std::vector<std::string> listed =
         fsys::list(model.gScenariosDir, "*.kmv", fsys::Entries::Files);
-    ASSERT_EQ(files.size(), listed.size());
-    ASSERT_EQ(files.size(), static_cast<std::size_t>(kFiles));
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        ASSERT_EQ(files[i].FileName, listed[i]) << i;
-        const std::string n = files[i].FileName.substr(1, files[i].FileName.size() - 5);
-        ASSERT_EQ(files[i].MapValues, (Names{"Map" + n})) << i;
-    }
+    ASSERT_EQ(listed.size(), static_cast<std::size_t>(kFiles));
 
+    struct Case {
+        const char* what;
+        std::function<std::vector<ScannedScenario>()> scan;
+    };
+    const std::vector<Case> cases = {
+        {"the plain scan", [&] { return scan(); }},
+        {"a shared scan taken at once", [&] { return SharedScan(model.gScenariosDir).take(); }},
+        {"a shared scan begun, then taken",
+         [&] {
+             SharedScan shared(model.gScenariosDir);
+             shared.begin();
+             return shared.take();
+         }},
+    };
+    for (const Case& c : cases) {
+        const auto files = c.scan();
+        ASSERT_EQ(files.size(), listed.size()) << c.what;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            ASSERT_EQ(files[i].FileName, listed[i]) << c.what << " " << i;
+            const std::string n = files[i].FileName.substr(1, files[i].FileName.size() - 5);
+            ASSERT_EQ(files[i].MapValues, (Names{"Map" + n})) << c.what << " " << i;
+        }
+    }
     // The bytes of the files picked, in the same order, each file's own.
     std::vector<KeptBytes> kept;
-    const auto again = sScanScenarios(
+    const auto files = sScanScenarios(
         model.gScenariosDir,
         [](const ScannedScenario& file) { return file.ListedName.back() == '7'; }, kept);
-    EXPECT_EQ(again.size(), files.size());
+    ASSERT_EQ(files.size(), listed.size());
     Names picked;
     for (const ScannedScenario& file : files) {
         if (file.ListedName.back() == '7') {
@@ -183,6 +201,9 @@ TEST_F(ScenarioScanTest, AFolderLargeEnoughToBeReadInPartsKeepsTheListingOrder) 
         ASSERT_EQ(kept[i].FileName, picked[i]) << i;
         ASSERT_EQ(kept[i].Bytes, game.read("SCENARIOS/" + picked[i])) << i;
     }
+
+    // A scan begun and never taken ends with its threads when it goes.
+    SharedScan(model.gScenariosDir).begin();
 }
 
 TEST_F(ScenarioScanTest, AMapListsEachFileNamingItOnceWithItsExactSpelling) {

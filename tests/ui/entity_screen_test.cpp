@@ -32,6 +32,15 @@ const std::vector<std::string> kHostages = {"Ed", "Ann", "Sam"};
 
 TEST_F(EntityScreenTest, LoadsItsRowsStripAmmunitionAndCellColumn) {
     FrmEntities& w = openScreen();
+    // Shown, the screen has its rows in view, asked for or not.
+    const auto shownAt = [&w](int left, int top) {
+        return w.childAt(twips::toPixels(left + 60), twips::toPixels(top + 60));
+    };
+    for (const int r : {1, 22}) {
+        EXPECT_NE(qobject_cast<ui::Combo*>(shownAt(345, 780 + 315 * r)), nullptr) << r;
+    }
+    EXPECT_NE(qobject_cast<ui::Image*>(shownAt(7230, 945 + 1230 * 5)), nullptr) << "thumbnail 6";
+    EXPECT_NE(qobject_cast<ui::Label*>(shownAt(8940, 825 + 465 * 14)), nullptr) << "cell row 14";
 
     ASSERT_EQ(w.cmbCharType.ubound(), 30);
     for (int r = 1; r <= 30; ++r) {

@@ -10,6 +10,7 @@
 #include "ui/image.h"
 #include "ui/look.h"
 #include "ui/name_rows.h"
+#include "ui/text_box.h"
 
 namespace vh::testing {
 namespace {
@@ -52,6 +53,11 @@ TEST_F(MainWindowTest, StartUpShowsTheFirstMapInBrowseState) {
     for (int i = 1; i <= 12; ++i) {
         EXPECT_EQ(w.lblScenName[i].isVisible(), i <= 11) << i;
         EXPECT_EQ(ui::backColor(w.lblScenName[i]), QColor(ui::RowBackColor)) << i;
+        EXPECT_EQ(w.lblScenName[i].font().pixelSize(), 11) << i;
+    }
+    for (const ui::MultiLineTextBox* box : {w.txtFullDesc, w.txtLoadingText, w.txtObjStrings}) {
+        EXPECT_EQ(box->font().pixelSize(), 13);
+        EXPECT_TRUE(box->font().bold());
     }
     EXPECT_EQ(shownImage(*w.picEstab), fileImage(estab(game, "Bank.bmp")));
     EXPECT_EQ(shownImage(*w.picBackground).size(), QSize(800, 600));
