@@ -165,6 +165,18 @@ std::optional<fs::path> matchComponent(const fs::path& folder, std::string_view 
 
 std::optional<fs::path> resolveParts(const SplitPath& parts, std::size_t count) {
     fs::path current = parts.absolute ? fs::path("/") : fs::path(".");
+    // A path spelled as on disk is by far the most common. When it names an entry, every
+    // component of it matches exactly, which the walk below finds first: one look at the disk
+    // instead of one for each component.
+    if (count > 0) {
+        fs::path exact = current;
+        for (std::size_t i = 0; i < count; ++i) {
+            exact /= text::toUtf8(parts.components[i]);
+        }
+        if (entryExists(exact)) {
+            return exact;
+        }
+    }
     for (std::size_t i = 0; i < count; ++i) {
         const auto next = matchComponent(current, parts.components[i]);
         if (!next) {
