@@ -408,13 +408,13 @@ EntryPlan planEntryMove(const Model& model, int entry, int prev, std::string map
     plan.Map = std::move(map);
     plan.Scen = std::move(scen);
     // The bytes of the files that may be the entry's, kept while the scan reads them.
-    std::vector<std::pair<std::string, std::string>> candidates;
-    plan.Scan = sScanScenarios(model.gScenariosDir,
-                               [&](const ScannedScenario& file, std::string_view bytes) {
-                                   if (text::equalFolded(file.ListedName, plan.Scen)) {
-                                       candidates.emplace_back(file.FileName, bytes);
-                                   }
-                               });
+    std::vector<KeptBytes> candidates;
+    plan.Scan = sScanScenarios(
+        model.gScenariosDir,
+        [&scen = std::as_const(plan.Scen)](const ScannedScenario& file) {
+            return text::equalFolded(file.ListedName, scen);
+        },
+        candidates);
     const ScannedScenario* file = findListedScenario(plan.Scan, plan.Scen, plan.Map);
     if (file == nullptr) {
         throw ScenarioNotListed(plan.Scen, model.gScenariosDir);
@@ -422,9 +422,9 @@ EntryPlan planEntryMove(const Model& model, int entry, int prev, std::string map
     plan.FileName = file->FileName;
     const auto bytes =
         std::find_if(candidates.begin(), candidates.end(),
-                     [&plan](const auto& candidate) { return candidate.first == plan.FileName; });
+                     [&plan](const KeptBytes& kept) { return kept.FileName == plan.FileName; });
     plan.Objectives =
-        sReadEntryObjectives(bytes->second, model.gScenariosDir + plan.FileName, model.gCatalogue);
+        sReadEntryObjectives(bytes->Bytes, model.gScenariosDir + plan.FileName, model.gCatalogue);
     checkEntryNumbersLeft(model.gCampRows, entry, plan.Objectives.lastRow());
     plan.MapItems = routeMapItems(model.gMapNames, plan.Scan);
     return plan;

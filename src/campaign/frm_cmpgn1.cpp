@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <optional>
 
 #include "campaign/frm_cmpgn.h"
@@ -169,10 +170,11 @@ FrmCmpgn1::FrmCmpgn1(ui::WindowRegistry& forms) : Form(forms) {
     connect(picMain, &ui::PictureBox::Click, this, &FrmCmpgn1::picMain_Click);
 }
 
+std::string FrmCmpgn1::backgroundPath() const {
+    return model().gScenShellDir + "Ce\\CE_Setup_background.bmp";
+}
+
 void FrmCmpgn1::Form_Load() {
-    const Model& m = model();
-    const std::string ceArt = m.gScenShellDir + "Ce\\";
-    picBackground->setPicture(ceArt + "CE_Setup_background.bmp");
     for (ui::PictureButton* button : {picObjLstDown, picObjLstUp, picLastCampNum, picMain}) {
         button->showFirstFace();
     }
@@ -185,6 +187,17 @@ void FrmCmpgn1::Form_Load() {
     picMain->raise();  // stays on the window itself, above the background
 }
 
+void FrmCmpgn1::showEvent(QShowEvent* event) {
+    if (picBackground->picturePath().empty()) {
+        const std::string path = backgroundPath();
+        if (std::optional<QImage> image =
+                backgroundRead_.valid() ? backgroundRead_.get() : ui::readImage(path)) {
+            picBackground->setPicture(path, QPixmap::fromImage(std::move(*image)));
+        }
+    }
+    Form::showEvent(event);
+}
+
 bool FrmCmpgn1::openFirstEntry() {
     FrmCmpgn& list = forms().get<FrmCmpgn>();
     std::optional<EntryPlan> plan;
@@ -193,6 +206,10 @@ bool FrmCmpgn1::openFirstEntry() {
         forms().unload(*this);
         return false;
     }
+    // The background picture is read and decoded on a thread of its own while the rows are
+    // built; the window puts it in place as it is shown.
+    backgroundRead_ =
+        std::async(std::launch::async, [path = backgroundPath()] { return ui::readImage(path); });
     list.sStartFirstEntry();
     sReloadEntryForm(std::move(*plan));
     show();

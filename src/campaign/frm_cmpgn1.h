@@ -10,7 +10,10 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QPointer>
+#include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,8 +107,11 @@ class FrmCmpgn1 : public ui::Form {
   protected:
     // The window system's close request acts as Main.
     void closeBox() override;
+    // The background picture is put in place when the window is first shown.
+    void showEvent(QShowEvent* event) override;
 
   private:
+    std::string backgroundPath() const;
     // Shows the planned entry in place of the shown one: the rows built afresh at the top.
     void sReloadEntryForm(EntryPlan plan);
     // A move: the check, then the rows of the entry left stored, then the entry shown.
@@ -118,6 +124,7 @@ class FrmCmpgn1 : public ui::Form {
 
     EntryPlan build_;              // the scan, the objectives and the map items of the shown entry
     QObject* rowItems_ = nullptr;  // the items that the shown rows' lists share
+    std::future<std::optional<QImage>> backgroundRead_;
 };
 
 }  // namespace vh

@@ -174,7 +174,8 @@ namespace {
 constexpr std::size_t kBatch = 32;  // the files a thread takes at once
 }  // namespace
 
-SharedScan::SharedScan(std::string scenariosDir) : dir_(std::move(scenariosDir)) {}
+SharedScan::SharedScan(std::string scenariosDir, KeepBytes keep)
+    : dir_(std::move(scenariosDir)), keep_(std::move(keep)) {}
 
 SharedScan::~SharedScan() {
     std::call_once(listed_, [] {});  // a listing under way ends first: it may begin threads
@@ -210,6 +211,7 @@ void SharedScan::list() {
         constexpr std::size_t kMostThreads = 3;
         const std::size_t count = files_->names().size();
         scanned_.resize(count);
+        kept_.resize(keep_ ? count : 0);
         batches_ = (count + kBatch - 1) / kBatch;
         const std::size_t helpers = std::min<std::size_t>(
             {count / kFilesPerThread, kMostThreads, std::thread::hardware_concurrency()});
@@ -227,8 +229,11 @@ void SharedScan::help() {
         try {
             const std::size_t end = std::min(scanned_.size(), (batch + 1) * kBatch);
             for (std::size_t i = batch * kBatch; i < end; ++i) {
-                if (const std::optional<std::string> bytes = files_->read(i)) {
+                if (std::optional<std::string> bytes = files_->read(i)) {
                     scanned_[i] = sScanScenarioBytes(files_->names()[i], *bytes);
+                    if (keep_ && keep_(*scanned_[i])) {
+                        kept_[i] = std::move(bytes);
+                    }
                 }
             }
         } catch (...) {
@@ -245,6 +250,12 @@ void SharedScan::help() {
 }
 
 std::vector<ScannedScenario> SharedScan::take() {
+    std::vector<KeptBytes> kept;
+    return take(kept);
+}
+
+std::vector<ScannedScenario> SharedScan::take(std::vector<KeptBytes>& kept) {
+    kept.clear();
     help();
     {
         std::unique_lock lock(mutex_);
@@ -255,9 +266,12 @@ std::vector<ScannedScenario> SharedScan::take() {
     }
     std::vector<ScannedScenario> scan;
     scan.reserve(scanned_.size());
-    for (std::optional<ScannedScenario>& file : scanned_) {
-        if (file) {
-            scan.push_back(std::move(*file));
+    for (std::size_t i = 0; i < scanned_.size(); ++i) {
+        if (scanned_[i]) {
+            if (i < kept_.size() && kept_[i]) {
+                kept.push_back({scanned_[i]->FileName, std::move(*kept_[i])});
+            }
+            scan.push_back(std::move(*scanned_[i]));
         }
     }
     return scan;
@@ -268,20 +282,10 @@ std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir) {
     return scan.take();
 }
 
-std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir,
-                                            const ScanVisitor& onFile) {
-    std::vector<ScannedScenario> scan;
-    try {
-        fsys::readEachFile(scenariosDir, "*.kmv", [&](std::string&& name, std::string&& bytes) {
-            ScannedScenario& file = scan.emplace_back(sScanScenarioBytes(std::move(name), bytes));
-            if (onFile) {
-                onFile(file, bytes);
-            }
-        });
-    } catch (const FileNotFound&) {
-        return {};
-    }
-    return scan;
+std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir, const KeepBytes& keep,
+                                            std::vector<KeptBytes>& kept) {
+    SharedScan scan{std::string(scenariosDir), keep};
+    return scan.take(kept);
 }
 
 std::vector<const ScannedScenario*> scenariosOfMap(const std::vector<ScannedScenario>& scan,

@@ -53,13 +53,25 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
 // read is left out. `scenariosDir` is the folder as the model holds it (gScenariosDir).
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir);
 
+// Whether a scan keeps a scanned file's bytes, for a caller that needs the contents of some
+// files too and so reads each file only once. It runs on the scan's threads, for every file,
+// and may only look at the file.
+using KeepBytes = std::function<bool(const ScannedScenario& file)>;
+
+// The bytes of a file that a scan kept.
+struct KeptBytes {
+    std::string FileName;
+    std::string Bytes;
+};
+
 // A scan of the Scenarios folder, the same as sScanScenarios gives, shared among threads: the
 // files are taken in small batches by whichever thread comes next, so that the thread that needs
 // the result scans what no other thread has begun instead of waiting for threads that have not
 // run yet. The thread that lists the folder begins the helpers that its size calls for.
 class SharedScan {
   public:
-    explicit SharedScan(std::string scenariosDir);
+    // The scan keeps the bytes of the files that `keep` picks (none without it).
+    explicit SharedScan(std::string scenariosDir, KeepBytes keep = {});
     // Waits for the threads it began.
     ~SharedScan();
     SharedScan(const SharedScan&) = delete;
@@ -70,15 +82,19 @@ class SharedScan {
     // Scans what is left, waits for the batches other threads are scanning, and gives the scan
     // (or throws the first fault that any thread met). Once.
     std::vector<ScannedScenario> take();
+    // The same, with the bytes kept, in scan order.
+    std::vector<ScannedScenario> take(std::vector<KeptBytes>& kept);
 
   private:
     void list();
     void help();
 
     std::string dir_;
+    KeepBytes keep_;
     std::once_flag listed_;
     std::optional<fsys::FolderFiles> files_;  // nothing: no folder
     std::vector<std::optional<ScannedScenario>> scanned_;
+    std::vector<std::optional<std::string>> kept_;  // by file, as scanned_
     std::size_t batches_ = 0;
     std::atomic<std::size_t> nextBatch_{0};
     std::mutex mutex_;  // guards what follows
@@ -88,12 +104,9 @@ class SharedScan {
     std::vector<std::thread> threads_;
 };
 
-// The same scan, handing each file that is kept to onFile with its whole bytes, in scan order, so
-// that a caller that needs a file's contents too reads it only once. The bytes live until onFile
-// returns.
-using ScanVisitor = std::function<void(const ScannedScenario& file, std::string_view bytes)>;
-std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir,
-                                            const ScanVisitor& onFile);
+// The same scan, giving in `kept` the bytes of each file that `keep` picks, in scan order.
+std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir, const KeepBytes& keep,
+                                            std::vector<KeptBytes>& kept);
 
 // The files the main window lists for the map, in scan order: each file at most once, when some
 // key line names the map and the comment skip does not run into the file's end. An empty map

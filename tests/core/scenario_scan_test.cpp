@@ -184,6 +184,24 @@ TEST_F(ScenarioScanTest, AFolderScannedByManyThreadsKeepsTheListingOrder) {
             ASSERT_EQ(files[i].MapValues, (Names{"Map" + n})) << c.what << " " << i;
         }
     }
+    // The bytes of the files picked, in the same order, each file's own.
+    std::vector<KeptBytes> kept;
+    const auto files = sScanScenarios(
+        model.gScenariosDir,
+        [](const ScannedScenario& file) { return file.ListedName.back() == '7'; }, kept);
+    ASSERT_EQ(files.size(), listed.size());
+    Names picked;
+    for (const ScannedScenario& file : files) {
+        if (file.ListedName.back() == '7') {
+            picked.push_back(file.FileName);
+        }
+    }
+    ASSERT_EQ(kept.size(), picked.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_EQ(kept[i].FileName, picked[i]) << i;
+        ASSERT_EQ(kept[i].Bytes, game.read("SCENARIOS/" + picked[i])) << i;
+    }
+
     // A scan begun and never taken ends with its threads when it goes.
     SharedScan(model.gScenariosDir).begin();
 }

@@ -8,10 +8,13 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QWheelEvent>
+#include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
 #include "data/errors.h"
+#include "ui/bitmap.h"
 #include "ui/combo.h"
 #include "ui/control_array.h"
 #include "ui/guard.h"
@@ -459,6 +462,72 @@ TEST_F(RegistryTest, LoadsOnFirstUseAndEndsTheProgramWithTheLastWindow) {
 }
 
 class ImageTest : public WindowTest {};
+
+// The bytes of a bitmap file of 24 bits a pixel: rows of `width` pixels, each row padded to four
+// bytes; a negative height stores the rows from the top down.
+std::string bitmapFile(int width, int height, std::uint32_t infoSize = 40, int bitCount = 24,
+                       std::size_t cutOff = 0) {
+    const auto put = [](std::string& out, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    };
+    const int rows = std::abs(height);
+    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
+    std::string bytes = "BM";
+    put(bytes, static_cast<std::uint32_t>(14 + infoSize + stride * rows), 4);
+    put(bytes, 0, 4);
+    put(bytes, 14 + infoSize, 4);
+    put(bytes, infoSize, 4);
+    put(bytes, static_cast<std::uint32_t>(width), 4);
+    put(bytes, static_cast<std::uint32_t>(height), 4);
+    put(bytes, 1, 2);
+    put(bytes, static_cast<std::uint32_t>(bitCount), 2);
+    bytes.append(infoSize - 16, '\0');  // no compression, and no more of the header is used
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < width; ++x) {
+            bytes += static_cast<char>(40 * x + y);   // blue
+            bytes += static_cast<char>(50 * y + 7);   // green
+            bytes += static_cast<char>(x * y + 200);  // red
+        }
+        bytes.append(stride - static_cast<std::size_t>(width) * 3, '\x5A');  // padding
+    }
+    bytes.resize(bytes.size() - cutOff);
+    return bytes;
+}
+
+TEST_F(ImageTest, ABitmapReadsAsTheToolkitsOwnReaderReadsIt) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool samePixels = true;
+    };
+    const std::vector<Case> cases = {
+        {"one pixel a row, three bytes of padding", bitmapFile(1, 3)},
+        {"two pixels a row", bitmapFile(2, 3)},
+        {"three pixels a row", bitmapFile(3, 2)},
+        {"four pixels a row, no padding", bitmapFile(4, 5)},
+        {"rows from the top down", bitmapFile(3, -4)},
+        {"a longer header", bitmapFile(5, 3, 108)},
+        {"32 bits a pixel", bitmapFile(2, 2, 40, 32)},
+        // The toolkit leaves the rows it could not read as they were in memory.
+        {"rows cut short", bitmapFile(5, 3, 40, 24, 4), false},
+    };
+    for (const Case& c : cases) {
+        game.write("scenshell/art.bmp", c.bytes);
+        const std::optional<QImage> read = ui::readImage(model.gScenShellDir + "art.bmp");
+        const QImage expected = QImage::fromData(
+            QByteArray(c.bytes.data(), static_cast<qsizetype>(c.bytes.size())), "BMP");
+        ASSERT_EQ(read.has_value(), !expected.isNull()) << c.what;
+        if (read) {
+            EXPECT_EQ(read->format(), expected.format()) << c.what;
+            EXPECT_EQ(read->size(), expected.size()) << c.what;
+            if (c.samePixels) {
+                EXPECT_EQ(*read, expected) << c.what;
+            }
+        }
+    }
+}
 
 TEST_F(ImageTest, ImagesTakeNoFocusAnswerClicksAndKeepTheirPictureWhenOneIsMissing) {
     writeBitmap(game, "scenshell/ENTITIES/Scn_radio_button1.bmp", {12, 12}, Qt::green);
