@@ -464,6 +464,9 @@ void FrmEntities::setVisible(bool visible) {
             cmbCharType[cmbCharType.ubound()];  // every character row
         }
         cellRows->buildRowsInView();
+        if (gunListsToReset_) {
+            resetGunLists();
+        }
     }
     Form::setVisible(visible);
 }
@@ -746,6 +749,14 @@ void FrmEntities::syncGunLists() {
     }
 }
 
+void FrmEntities::resetGunLists() {
+    gunListsToReset_ = false;
+    syncGunLists();
+    for (ui::Combo* list : {cmbGuns, cmbSecGuns}) {
+        list->showIndex(list->listCount() > 0 ? 0 : -1);
+    }
+}
+
 void FrmEntities::showGunLists(std::size_t slotIndex) {
     const Model& m = model();
     const CharacterSlot& slot = m.gSlots[slotIndex];
@@ -776,6 +787,9 @@ void FrmEntities::sLoadArray(int unlocked) {
     Model& m = model();
     if (unlocked < 1 || static_cast<std::size_t>(unlocked) > m.gSlots.count()) {
         return;
+    }
+    if (gunListsToReset_) {
+        resetGunLists();
     }
     syncGunLists();
     const auto N = static_cast<std::size_t>(unlocked);
@@ -1233,7 +1247,12 @@ void FrmEntities::picCharSmall_MouseMove(int Index) {
 // --- What the main window asks of the screen ----------------------------------------------------
 
 void FrmEntities::sResetForList() {
-    syncGunLists();
+    // The gun lists hold hundreds of guns: a hidden screen fills them when it is shown or shows
+    // a slot.
+    gunListsToReset_ = true;
+    if (isVisible()) {
+        resetGunLists();
+    }
     for (int r = 1; r <= cmbCharType.createdUbound(); ++r) {  // the others are untyped already
         cmbCharType[r].showIndex(-1);
         cmbCharName[r].clearItems();
@@ -1242,7 +1261,7 @@ void FrmEntities::sResetForList() {
     lblHealth->setCaption("100");
     lblName->setCaption({});
     showRadio(*picBtn1, true);
-    for (ui::Combo* list : {cmbGuns, cmbPriAmmo, cmbSecAmmo, cmbSecGuns}) {
+    for (ui::Combo* list : {cmbPriAmmo, cmbSecAmmo}) {
         list->showIndex(list->listCount() > 0 ? 0 : -1);
     }
     for (ui::Image* pic :

@@ -244,6 +244,10 @@ class FrmEntities : public ui::Form {
     std::string radioOff_;
     // The gun lists hold the model's gun descriptions (refilled when the tables changed).
     void syncGunLists();
+    // The gun lists filled, each showing its first gun (none when empty); left to do by a
+    // reset of the hidden screen until it is shown or shows a slot.
+    void resetGunLists();
+    bool gunListsToReset_ = false;
     // The descriptions the two gun lists hold, as syncGunLists filled them.
     std::vector<std::string> priGunItems_;
     std::vector<std::string> secGunItems_;

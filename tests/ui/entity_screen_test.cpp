@@ -576,6 +576,18 @@ TEST_F(EntityScreenTest, TheListResetShowsTheFirstLookAndWritesNoSlot) {
     EXPECT_EQ(slot(1).PriGun, before.PriGun);
     EXPECT_EQ(slot(1).PriAmmo, before.PriAmmo);
     EXPECT_EQ(slot(1).ImmuneCS, 1);
+
+    // Hidden behind the main window, the screen shows the reset when it is shown again, with
+    // the guns as they are then.
+    w.hide();
+    w.cmbSecGuns->showIndex(1);
+    game.write("scenshell/DATA/guns.dat", fileOf({"PriGuns", "{", "shg01 Shotgun", "}"}));
+    sLoadPriGuns(model);
+    w.sResetForList();
+    showActive(w);
+    EXPECT_EQ(itemsOf(*w.cmbGuns), (std::vector<std::string>{"Shotgun"}));
+    EXPECT_EQ(w.cmbGuns->text(), "Shotgun");
+    EXPECT_EQ(w.cmbSecGuns->text(), "Revolver");
 }
 
 TEST_F(EntityScreenTest, ANewScenarioOpensRowOneAsTheSecondHostage) {
