@@ -107,33 +107,29 @@ void sortMapNames(Table<std::string>& names) {
 }
 
 MapListRead sGetMaps(Model& model) {
-    return sGetMaps(model, readMapSources(model));
+    return putMapList(model, readMapList(model));
 }
 
-MapSources readMapSources(const Model& model) {
-    MapSources sources;
+MapList readMapList(const Model& model) {
+    MapList list;
     try {
-        sources.listed = parseMapList(readGameFile(model, model.gDataDir + "MapList.dat"));
+        list.names = parseMapList(readGameFile(model, model.gDataDir + "MapList.dat"));
     } catch (const CoreError&) {
-        sources.mapListError = std::current_exception();
+        list.mapListError = std::current_exception();
     }
-    sources.cellGroupFiles =
-        listOrNothing(model.gDataDir, "cellgroups_*.dat", fsys::Entries::Files);
-    sources.missionsEntries =
-        listOrNothing(model.gProgramDir + "\\Missions\\", "*", fsys::Entries::FilesAndFolders);
-    return sources;
+    const Table<std::string> discovered = discoverMaps(
+        listOrNothing(model.gDataDir, "cellgroups_*.dat", fsys::Entries::Files),
+        listOrNothing(model.gProgramDir + "\\Missions\\", "*", fsys::Entries::FilesAndFolders));
+    for (const std::string& map : discovered) {
+        list.names.add(map);
+    }
+    sortMapNames(list.names);
+    return list;
 }
 
-MapListRead sGetMaps(Model& model, MapSources sources) {
-    Table<std::string> names = std::move(sources.listed);
-    const Table<std::string> discovered =
-        discoverMaps(sources.cellGroupFiles, sources.missionsEntries);
-    for (const std::string& map : discovered) {
-        names.add(map);
-    }
-    sortMapNames(names);
-    model.gMapNames = std::move(names);
-    return {model.gMapNames, sources.mapListError};
+MapListRead putMapList(Model& model, MapList list) {
+    model.gMapNames = std::move(list.names);
+    return {model.gMapNames, list.mapListError};
 }
 
 }  // namespace vh

@@ -47,17 +47,14 @@ struct MapListRead {
 // discovered maps.
 MapListRead sGetMaps(Model& model);
 
-// What sGetMaps builds the map list from, read without changing the model (any thread may read
-// it while the model's folders stay as they are): MapList.dat's names or the fault of its read,
-// and the two listings that discover maps.
-struct MapSources {
-    Table<std::string> listed;
+// The two halves of sGetMaps: the map list read and built without changing the model (any
+// thread may run it while the model's folders stay as they are), and the list put in place of
+// gMapNames.
+struct MapList {
+    Table<std::string> names;
     std::exception_ptr mapListError;
-    std::vector<std::string> cellGroupFiles;
-    std::vector<std::string> missionsEntries;
 };
-MapSources readMapSources(const Model& model);
-// sGetMaps from sources read before.
-MapListRead sGetMaps(Model& model, MapSources sources);
+MapList readMapList(const Model& model);
+MapListRead putMapList(Model& model, MapList list);
 
 }  // namespace vh

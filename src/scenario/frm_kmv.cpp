@@ -73,10 +73,10 @@ std::string backgroundPath(const Model& m) {
     return m.gMissionsArtDir + "Scn_MISSION_background.bmp";
 }
 
-// What a read begun early gave, or the same read now when none was begun or it was taken.
+// What a read begun early gives, or the same read now when none was begun.
 template <class T, class Read>
-T takeOrRead(std::future<T>& begun, Read&& read) {
-    return begun.valid() ? begun.get() : read();
+T takeOrRead(std::optional<SharedTask<T>>& begun, Read&& read) {
+    return begun ? begun->take() : read();
 }
 
 }  // namespace
@@ -97,29 +97,18 @@ void FrmKMV::beginReads() {
     startScan_ = std::make_unique<SharedScan>(m.gScenariosDir);
     startScan_->begin();
     // In the order Form_Load takes them; the reads only read the model's folders.
-    std::packaged_task<Catalogue()> catalogue([&m] { return readCatalogue(m); });
-    std::packaged_task<Table<GunEntry>()> priGuns(
-        [&m] { return readGunList(m, GunList::Primary); });
-    std::packaged_task<Table<GunEntry>()> secGuns(
-        [&m] { return readGunList(m, GunList::Secondary); });
-    std::packaged_task<MapSources()> maps([&m] { return readMapSources(m); });
-    std::packaged_task<std::optional<QImage>()> background(
-        [path = backgroundPath(m)] { return ui::readImage(path); });
-    catalogueRead_ = catalogue.get_future();
-    priGunsRead_ = priGuns.get_future();
-    secGunsRead_ = secGuns.get_future();
-    mapsRead_ = maps.get_future();
-    backgroundRead_ = background.get_future();
-    reader_ = std::async(std::launch::async,
-                         [catalogue = std::move(catalogue), priGuns = std::move(priGuns),
-                          secGuns = std::move(secGuns), maps = std::move(maps),
-                          background = std::move(background)]() mutable {
-                             catalogue();
-                             priGuns();
-                             secGuns();
-                             maps();
-                             background();
-                         });
+    catalogueRead_.emplace([&m] { return readCatalogue(m); });
+    priGunsRead_.emplace([&m] { return readGunList(m, GunList::Primary); });
+    secGunsRead_.emplace([&m] { return readGunList(m, GunList::Secondary); });
+    mapsRead_.emplace([&m] { return readMapList(m); });
+    backgroundRead_.emplace([path = backgroundPath(m)] { return ui::readImage(path); });
+    reader_ = std::async(std::launch::async, [this] {
+        catalogueRead_->run();
+        priGunsRead_->run();
+        secGunsRead_->run();
+        mapsRead_->run();
+        backgroundRead_->run();
+    });
 }
 
 void FrmKMV::designControls() {
@@ -220,7 +209,7 @@ void FrmKMV::Form_Load() {
     readDataFiles();
 
     // The map list; writing the first map into the label builds its list and picture.
-    const MapListRead maps = sGetMaps(m, takeOrRead(mapsRead_, [&] { return readMapSources(m); }));
+    const MapListRead maps = putMapList(m, takeOrRead(mapsRead_, [&] { return readMapList(m); }));
     if (maps.mapListError) {
         try {
             std::rethrow_exception(maps.mapListError);

@@ -15,6 +15,7 @@
 #include "data/map_list.h"
 #include "data/model.h"
 #include "data/scenario_scan.h"
+#include "data/shared_task.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -126,10 +127,9 @@ class FrmKMV : public ui::Form {
 
   private:
     // Begins the reads of the start-up on threads of their own, so that the files are read while
-    // the controls are built and the entity screen loads: the scan of the Scenarios folder (its
-    // helpers and, when the list needs it, this thread share it), and on one more thread the
-    // data files, the map list's sources and the background picture. Form_Load takes each where
-    // it used to read it.
+    // the controls are built and the entity screen loads: the scan of the Scenarios folder, and
+    // on one more thread the data files, the map list and the background picture. Form_Load takes
+    // each where it used to read it, and does itself what no thread has begun by then.
     void beginReads();
     void designControls();
     // The scan that the start-up began, the first time; a scan of its own every later time.
@@ -145,14 +145,15 @@ class FrmKMV : public ui::Form {
 
     Mode mode_ = Mode::Browse;
     // The reads that beginReads began; each is taken once, every later list scans anew.
-    std::future<Catalogue> catalogueRead_;
-    std::future<Table<GunEntry>> priGunsRead_;
-    std::future<Table<GunEntry>> secGunsRead_;
-    std::future<MapSources> mapsRead_;
-    std::future<std::optional<QImage>> backgroundRead_;
+    std::optional<SharedTask<Catalogue>> catalogueRead_;
+    std::optional<SharedTask<Table<GunEntry>>> priGunsRead_;
+    std::optional<SharedTask<Table<GunEntry>>> secGunsRead_;
+    std::optional<SharedTask<MapList>> mapsRead_;
+    std::optional<SharedTask<std::optional<QImage>>> backgroundRead_;
     std::unique_ptr<SharedScan> startScan_;  // kept, once taken, until the window goes
     bool startScanTaken_ = false;
-    std::future<void> reader_;  // the thread of all but the scan; a window that goes waits for it
+    // The thread that begins the reads above in turn; a window that goes waits for it.
+    std::future<void> reader_;
     std::vector<std::string> rowFiles_;  // element k: the file of row k; element 0 unused
 };
 

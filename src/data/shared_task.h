@@ -1,0 +1,49 @@
+// A piece of work that whichever thread comes to it first does: a thread that begins it early,
+// or the thread that needs its result, which then does it itself rather than wait for a thread
+// that has not run yet. Standard C++ only.
+#pragma once
+
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <future>
+#include <utility>
+
+namespace vh {
+
+template <class T>
+class SharedTask {
+  public:
+    explicit SharedTask(std::function<T()> work)
+        : work_(std::move(work)), result_(promise_.get_future()) {}
+    SharedTask(const SharedTask&) = delete;
+    SharedTask& operator=(const SharedTask&) = delete;
+
+    // Does the work, unless some thread has begun it already; a fault it throws is kept for
+    // take().
+    void run() {
+        if (begun_.exchange(true)) {
+            return;
+        }
+        try {
+            promise_.set_value(work_());
+        } catch (...) {
+            promise_.set_exception(std::current_exception());
+        }
+    }
+
+    // The work's result (or its fault, thrown): done here when no thread has begun it, else
+    // waited for. Once.
+    T take() {
+        run();
+        return result_.get();
+    }
+
+  private:
+    std::function<T()> work_;
+    std::promise<T> promise_;
+    std::future<T> result_;
+    std::atomic<bool> begun_{false};
+};
+
+}  // namespace vh
