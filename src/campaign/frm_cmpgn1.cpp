@@ -36,11 +36,8 @@ constexpr int kWindowHeight = 9015;
 constexpr QRgb kLightText = qRgb(192, 192, 192);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 
-// The row frame template and the row pitch: frame r stands at 620 + 1235 r.
+// The row frame template; frame r stands at 620 + 1235 r after a build (the list's pitch).
 constexpr twips::Box kFrameTemplate{1920, 620, 8775, 1215};
-constexpr int kFrameGap = 20;
-// A row's frame is in view after a build while its Top is below this.
-constexpr int kInViewBelow = 7400;
 // Places in a row.
 constexpr int kEnableLeft = 660;
 constexpr int kEnableBelowFrame = 600;
@@ -164,6 +161,22 @@ FrmCmpgn1::FrmCmpgn1(ui::WindowRegistry& forms) : Form(forms) {
             return ui::RowGroup{&frmObjective[i], {&picEnable[i], &cmbPriority[i]}, {}, 0, {}};
         });
     objectiveRows->attachArrows(*picObjLstUp, *picObjLstDown);
+    // An entry's rows are made as they come into view, or when one is asked for.
+    objectiveRows->setLazyRows({[this] { return frmObjective.createdUbound(); },
+                                [this] { return nextRowTop(); }, [this] { buildNextRow(); }});
+    const auto makeRowsUpTo = [this](int upTo) {
+        while (frmObjective.createdUbound() < upTo) {
+            buildNextRow();
+        }
+    };
+    frmObjective.setMaker(makeRowsUpTo);
+    cmbMapList.setMaker(makeRowsUpTo);
+    cmbScenList.setMaker(makeRowsUpTo);
+    txtMediaFile.setMaker(makeRowsUpTo);
+    Line1.setMaker(makeRowsUpTo);
+    Line2.setMaker(makeRowsUpTo);
+    picEnable.setMaker(makeRowsUpTo);
+    cmbPriority.setMaker(makeRowsUpTo);
 
     connect(picBackground, &ui::PictureBox::MouseMove, this, &FrmCmpgn1::picBackground_MouseMove);
     connect(picLastCampNum, &ui::PictureBox::Click, this, &FrmCmpgn1::picLastCampNum_Click);
@@ -238,20 +251,30 @@ void FrmCmpgn1::unloadRows() {
         rowItems_->deleteLater();  // after the lists that show them
         rowItems_ = nullptr;
     }
+    routes_.reset();
 }
 
 void FrmCmpgn1::sReloadEntryForm(EntryPlan plan) {
     unloadRows();
     build_ = std::move(plan);
-    const std::vector<ShownRow> shown = enterEntry(model(), build_);
+    sLoadCampData(enterEntry(model(), build_));
     const CampaignEntry& entry = model().gCampEntry;
-    const std::vector<OutcomeRowText> texts =
-        outcomeRowTexts(entry.gCurScenName, build_.Objectives);
-    const int rows = build_.Objectives.lastRow();
-    for (int r = 1; r <= rows; ++r) {
-        sDrawObjFrame(r, texts[static_cast<std::size_t>(r - 1)].Caption);
+    captions_.clear();
+    for (OutcomeRowText& text : outcomeRowTexts(entry.gCurScenName, build_.Objectives)) {
+        captions_.push_back(std::move(text.Caption));
     }
-    sLoadCampData(shown);
+    // The rows in view are made now, the others as they come into view or are asked for.
+    const int rows = build_.Objectives.lastRow();
+    frmObjective.reserveUpTo(rows);
+    cmbMapList.reserveUpTo(rows);
+    cmbScenList.reserveUpTo(rows);
+    txtMediaFile.reserveUpTo(rows);
+    Line1.reserveUpTo(rows);
+    Line2.reserveUpTo(rows);
+    picEnable.reserveUpTo(rows);
+    cmbPriority.reserveUpTo(rows);
+    objectiveRows->laidOut();
+    objectiveRows->buildRowsInView();
     lblMissionName->setCaption(entry.gCurMapName);
     lblScenarioName->setCaption(entry.gCurScenName);
     lblCampName->setCaption(model().gCampaign.gCampaignName);
@@ -260,11 +283,21 @@ void FrmCmpgn1::sReloadEntryForm(EntryPlan plan) {
     }
 }
 
-void FrmCmpgn1::sDrawObjFrame(int num, const std::string& info) {
+int FrmCmpgn1::nextRowTop() const {
+    const int built = frmObjective.createdUbound();
+    return built == 0 ? kRows.firstTop : twips::top(frmObjective[built]) + kRows.step;
+}
+
+void FrmCmpgn1::buildNextRow() {
+    const int r = frmObjective.createdUbound() + 1;
+    sDrawObjFrame(r, captions_.at(static_cast<std::size_t>(r - 1)), nextRowTop());
+    sLoadCampData(r);
+}
+
+void FrmCmpgn1::sDrawObjFrame(int num, const std::string& info, int top) {
     const Model& m = model();
     ObjectiveFrame& frame = frmObjective.load(num);
     ui::adopt(frame, *picBackground);
-    const int top = kFrameTemplate.top + num * (kFrameTemplate.height + kFrameGap);
     twips::move(frame, kFrameTemplate.left, top);
 
     txtMediaFile.load(num);  // stays in the hidden template frame
@@ -293,7 +326,7 @@ void FrmCmpgn1::sDrawObjFrame(int num, const std::string& info) {
     for (QWidget* w : std::initializer_list<QWidget*>{&map, &scen, next, &line1, &line2}) {
         w->show();
     }
-    const bool inView = top < kInViewBelow;
+    const bool inView = objectiveRows->showsNew(top);
     for (QWidget* w : std::initializer_list<QWidget*>{&frame, &enable, &priority}) {
         w->setVisible(inView);
     }
@@ -325,58 +358,67 @@ void FrmCmpgn1::cmbMapList_Click(int Index) {
     enableRoute(Index, model().gCampRows.get(e, Index).Enabled);
 }
 
-void FrmCmpgn1::sLoadCampData(const std::vector<ShownRow>& shown) {
+void FrmCmpgn1::sLoadCampData(std::vector<ShownRow> shown) {
     const Model& m = model();
-    const int e = m.gCampEntry.gCurEntry;
-    const int rows = static_cast<int>(shown.size());
+    shown_ = std::move(shown);
     // What many rows show alike is made once: the map list, the priorities, each map's scenario
     // list and the toggle's two pictures.
     rowItems_ = new QObject(this);
-    ui::SharedItems& maps = *new ui::SharedItems(build_.MapItems, rowItems_);
-    ui::SharedItems& priorities = *new ui::SharedItems(priorityItems(rows), rowItems_);
-    std::vector<ui::SharedItems*> scenarios(build_.MapItems.size(), nullptr);
-    RouteLists routes(build_.MapItems, build_.Scan);
-    const std::string openPath = m.gEntitiesArtDir + "open.bmp";
-    const std::string lockPath = m.gEntitiesArtDir + "lock.bmp";
-    const std::optional<QPixmap> openPicture = ui::loadBitmap(openPath);
-    const std::optional<QPixmap> lockPicture = ui::loadBitmap(lockPath);
-    for (int i = 1; i <= rows; ++i) {
-        const ShownRow& row = shown[static_cast<std::size_t>(i - 1)];
-        const bool enabled = m.gCampRows.get(e, i).Enabled;
-        if (const std::optional<QPixmap>& picture = enabled ? openPicture : lockPicture) {
-            picEnable[i].setPicture(enabled ? openPath : lockPath, *picture);
-        }
-        cmbPriority[i].showShared(priorities);
-        cmbPriority[i].showIndex(row.Priority - 1);
-        const RouteChoice choice = routes.choice(row.NextMap, row.NextScen);
-        cmbMapList[i].showShared(maps);
-        cmbMapList[i].showIndex(static_cast<int>(choice.MapItem));
-        if (choice.ScenItem) {
-            ui::SharedItems*& list = scenarios[choice.MapItem];
-            if (list == nullptr) {
-                list = new ui::SharedItems(choice.Scenarios, rowItems_);
-            }
-            cmbScenList[i].showShared(*list);
-            cmbScenList[i].showIndex(static_cast<int>(*choice.ScenItem));
-        }
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{&txtMediaFile[i], &cmbMapList[i], &cmbPriority[i]}) {
-            ui::setEnabled(*w, enabled);
-        }
-        enableRoute(i, enabled);
-        txtMediaFile[i].setText1252(row.Media);
+    mapItems_ = new ui::SharedItems(build_.MapItems, rowItems_);
+    priorityItems_ = new ui::SharedItems(priorityItems(static_cast<int>(shown_.size())), rowItems_);
+    scenarioItems_.assign(build_.MapItems.size(), nullptr);
+    routes_.emplace(build_.MapItems, build_.Scan);
+    openPicture_ = ui::loadBitmap(m.gEntitiesArtDir + "open.bmp");
+    lockPicture_ = ui::loadBitmap(m.gEntitiesArtDir + "lock.bmp");
+}
+
+void FrmCmpgn1::sLoadCampData(int i) {
+    const Model& m = model();
+    const ShownRow& row = shown_.at(static_cast<std::size_t>(i - 1));
+    const bool enabled = m.gCampRows.get(m.gCampEntry.gCurEntry, i).Enabled;
+    if (const std::optional<QPixmap>& picture = enabled ? openPicture_ : lockPicture_) {
+        picEnable[i].setPicture(m.gEntitiesArtDir + (enabled ? "open.bmp" : "lock.bmp"), *picture);
     }
+    cmbPriority[i].showShared(*priorityItems_);
+    cmbPriority[i].showIndex(m.gCampEntry.gRowPrioTab[static_cast<std::size_t>(i)] - 1);
+    const RouteChoice choice = routes_->choice(row.NextMap, row.NextScen);
+    cmbMapList[i].showShared(*mapItems_);
+    cmbMapList[i].showIndex(static_cast<int>(choice.MapItem));
+    if (choice.ScenItem) {
+        ui::SharedItems*& list = scenarioItems_[choice.MapItem];
+        if (list == nullptr) {
+            list = new ui::SharedItems(choice.Scenarios, rowItems_);
+        }
+        cmbScenList[i].showShared(*list);
+        cmbScenList[i].showIndex(static_cast<int>(*choice.ScenItem));
+    }
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&txtMediaFile[i], &cmbMapList[i], &cmbPriority[i]}) {
+        ui::setEnabled(*w, enabled);
+    }
+    enableRoute(i, enabled);
+    txtMediaFile[i].setText1252(row.Media);
 }
 
 void FrmCmpgn1::sSaveEntries() {
+    const CampaignEntry& entry = model().gCampEntry;
     std::vector<ShownRow> shown;
     const int rows = lastRow();
     for (int i = 1; i <= rows; ++i) {
-        shown.push_back({cmbPriority[i].listIndex() + 1,
-                         txtMediaFile[i].text1252().value_or(std::string()), cmbMapList[i].text(),
-                         cmbScenList[i].text()});
+        if (frmObjective.created(i)) {
+            shown.push_back({cmbPriority[i].listIndex() + 1,
+                             txtMediaFile[i].text1252().value_or(std::string()),
+                             cmbMapList[i].text(), cmbScenList[i].text()});
+            continue;
+        }
+        // A row never made shows what it was built with, as its lists would show it.
+        const ShownRow& row = shown_.at(static_cast<std::size_t>(i - 1));
+        const RouteChoice choice = routes_->choice(row.NextMap, row.NextScen);
+        shown.push_back({entry.gRowPrioTab[static_cast<std::size_t>(i)], row.Media,
+                         build_.MapItems[choice.MapItem],
+                         choice.ScenItem ? choice.Scenarios[*choice.ScenItem] : std::string()});
     }
-    vh::sSaveEntries(model().gCampRows, model().gCampEntry.gCurEntry, shown);
+    vh::sSaveEntries(model().gCampRows, entry.gCurEntry, shown);
 }
 
 void FrmCmpgn1::cmbPriority_Click(int Index) {
@@ -386,7 +428,9 @@ void FrmCmpgn1::cmbPriority_Click(int Index) {
         return;
     }
     for (int j = 1; j <= rows; ++j) {
-        cmbPriority[j].showIndex(entry.gRowPrioTab[static_cast<std::size_t>(j)] - 1);
+        if (cmbPriority.created(j)) {  // a row made later shows its priority then
+            cmbPriority[j].showIndex(entry.gRowPrioTab[static_cast<std::size_t>(j)] - 1);
+        }
     }
 }
 

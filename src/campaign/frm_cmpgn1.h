@@ -11,6 +11,7 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <future>
 #include <optional>
@@ -23,6 +24,7 @@
 
 namespace vh::ui {
 class Combo;
+class SharedItems;
 class Label;
 class PagedRowList;
 class PictureBox;
@@ -63,7 +65,9 @@ class FrmCmpgn1 : public ui::Form {
     ui::PictureButton* picObjLstDown;
     QWidget* Line3;
     QWidget* Line4;
-    // The rows' arrays; element 0 is the hidden template, rows 1 to R are the entry's.
+    // The rows' arrays; element 0 is the hidden template, rows 1 to R are the entry's. A row's
+    // controls are made as it comes into view or when one of them is asked for (picNext holds
+    // the rows made).
     ui::ControlArray<ObjectiveFrame> frmObjective;
     ui::ControlArray<ui::Combo> cmbMapList;
     ui::ControlArray<ui::Combo> cmbScenList;
@@ -85,14 +89,17 @@ class FrmCmpgn1 : public ui::Form {
     // The rows of the shown entry (R).
     int lastRow() const { return frmObjective.ubound(); }
 
-    // Row num's controls, placed and shown, with its caption.
-    void sDrawObjFrame(int num, const std::string& info);
+    // Row num's controls, placed with the frame's Top at `top` and shown, with its caption.
+    void sDrawObjFrame(int num, const std::string& info, int top);
     // The scenario list of the map that row num's map list shows.
     void sGetScenarios(int num);
     void cmbMapList_Click(int Index);
-    // The rows' controls show what the tables hold for them: their lists filled and selected
-    // (no handler runs), their pictures and their states.
-    void sLoadCampData(const std::vector<ShownRow>& shown);
+    // What the rows of a build show (element r - 1 for row r), kept for the rows made later,
+    // with what many rows show alike made once.
+    void sLoadCampData(std::vector<ShownRow> shown);
+    // Row i's controls show what the tables hold for it: its lists filled and selected (no
+    // handler runs), its picture and its states.
+    void sLoadCampData(int i);
     // The rows' controls back into the tables.
     void sSaveEntries();
     void cmbPriority_Click(int Index);
@@ -112,6 +119,9 @@ class FrmCmpgn1 : public ui::Form {
 
   private:
     std::string backgroundPath() const;
+    // The Top of the next row's frame, under the last row made; the next row made in its place.
+    int nextRowTop() const;
+    void buildNextRow();
     // Shows the planned entry in place of the shown one: the rows built afresh at the top.
     void sReloadEntryForm(EntryPlan plan);
     // A move: the check, then the rows of the entry left stored, then the entry shown.
@@ -122,8 +132,17 @@ class FrmCmpgn1 : public ui::Form {
     // The enable rule of an enabled row: its scenario list and Next only for a map, not an end.
     void enableRoute(int row, bool enabled);
 
-    EntryPlan build_;              // the scan, the objectives and the map items of the shown entry
-    QObject* rowItems_ = nullptr;  // the items that the shown rows' lists share
+    EntryPlan build_;  // the scan, the objectives and the map items of the shown entry
+    // What the rows of the shown entry are made from.
+    std::vector<ShownRow> shown_;
+    std::vector<std::string> captions_;
+    std::optional<RouteLists> routes_;
+    QObject* rowItems_ = nullptr;  // owns the items that the rows' lists share
+    ui::SharedItems* mapItems_ = nullptr;
+    ui::SharedItems* priorityItems_ = nullptr;
+    std::vector<ui::SharedItems*> scenarioItems_;  // by map item, made when first shown
+    std::optional<QPixmap> openPicture_;
+    std::optional<QPixmap> lockPicture_;
     std::future<std::optional<QImage>> backgroundRead_;
 };
 

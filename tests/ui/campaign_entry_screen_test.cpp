@@ -184,6 +184,35 @@ TEST_F(EntryScreenTest, APriorityChosenSwapsWithTheRowThatHeldItAndAToggleUnlock
     EXPECT_EQ(model.gCampRows.get(1, 4).Priority, 1);
 }
 
+// Rows 6 to 10 lie below the band until the list is paged down.
+TEST_F(EntryScreenTest, ARowOutOfViewShowsThePrioritySwappedToItWhenPagedTo) {
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    FrmCmpgn1& w = *screen;
+    chooseItem(w.cmbPriority[2], 8);  // row 9's
+    for (int step = 0; step < 4; ++step) {
+        click(*w.picObjLstDown);
+    }
+    ASSERT_EQ(shownElements(w.frmObjective), (std::vector<int>{5, 6, 7, 8, 9}));
+    EXPECT_EQ(w.cmbPriority[9].text(), "2");
+    EXPECT_EQ(w.cmbPriority[2].text(), "9");
+    EXPECT_EQ(w.cmbMapList[9].text(), model.gCampRows.get(1, 9).NextMap);
+}
+
+TEST_F(EntryScreenTest, RowsNeverPagedToAreStoredAsTheyWereBuilt) {
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    const CampaignRows built = model.gCampRows;
+    chooseItem(screen->cmbPriority[1], 7);  // row 8's
+    click(*screen->picMain);
+    CampaignRows expected = built;
+    expected.row(1, 1).Priority = 8;
+    expected.row(1, 8).Priority = 1;
+    EXPECT_EQ(model.gCampRows, expected);
+}
+
 TEST_F(EntryScreenTest, AMoveWhoseScenarioWasDeletedAfterItsRouteWasChosenChangesNothing) {
     FrmCmpgn& list = openList();
     FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
