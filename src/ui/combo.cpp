@@ -2,6 +2,8 @@
 
 #include <QSignalBlocker>
 #include <QStandardItemModel>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QWheelEvent>
 
 #include "data/text.h"
@@ -109,6 +111,19 @@ void Combo::setDesignFont(const QFont& font) {
 void Combo::showIndex(int index) {
     const QSignalBlocker block(this);
     setCurrentIndex(index);
+}
+
+void Combo::paintEvent(QPaintEvent* event) {
+    if (currentIndex() >= 0 || !placeholderText().trimmed().isEmpty()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // As the toolkit draws a list, less the label: blank text and no icon draw no pixel.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
 }
 
 void Combo::wheelEvent(QWheelEvent* event) {

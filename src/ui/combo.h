@@ -63,6 +63,8 @@ class Combo : public QComboBox {
 
   protected:
     void wheelEvent(QWheelEvent* event) override;
+    // An unselected list shows its frame alone: its placeholder is blank, nothing to draw.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     // Before a change of the items: a list that shows shared items takes an empty list of its
