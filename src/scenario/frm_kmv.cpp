@@ -100,7 +100,7 @@ void FrmKMV::beginReads() {
     catalogueRead_.emplace([&m] { return readCatalogue(m); });
     priGunsRead_.emplace([&m] { return readGunList(m, GunList::Primary); });
     secGunsRead_.emplace([&m] { return readGunList(m, GunList::Secondary); });
-    mapsRead_.emplace([&m] { return readMapList(m); });
+    mapsRead_.emplace([&m] { return readStartMaps(m); });
     backgroundRead_.emplace([path = backgroundPath(m)] { return ui::readImage(path); });
     reader_ = std::async(std::launch::async, [this] {
         catalogueRead_->run();
@@ -209,7 +209,9 @@ void FrmKMV::Form_Load() {
     readDataFiles();
 
     // The map list; writing the first map into the label builds its list and picture.
-    const MapListRead maps = putMapList(m, takeOrRead(mapsRead_, [&] { return readMapList(m); }));
+    StartMaps start = takeOrRead(mapsRead_, [&] { return readStartMaps(m); });
+    firstEstab_ = std::move(start.firstEstab);
+    const MapListRead maps = putMapList(m, std::move(start.list));
     if (maps.mapListError) {
         try {
             std::rethrow_exception(maps.mapListError);
@@ -308,9 +310,9 @@ std::vector<ScannedScenario> FrmKMV::scanScenarios() {
     return sScanScenarios(model().gScenariosDir);
 }
 
-void FrmKMV::sLoadEstab(const std::string& vName) {
-    const std::string folder = model().gScenShellDir + "Estab\\";
-    const std::string wanted = vName + ".bmp";
+FrmKMV::EstabRead FrmKMV::readEstab(const Model& m, const std::string& map) {
+    const std::string folder = m.gScenShellDir + "Estab\\";
+    const std::string wanted = map + ".bmp";
     std::string file = "missionmod.bmp";
     try {
         for (const std::string& name : fsys::list(folder, "*", fsys::Entries::Files)) {
@@ -322,8 +324,26 @@ void FrmKMV::sLoadEstab(const std::string& vName) {
     } catch (const FileNotFound&) {
         // no pictures at all: none is shown
     }
+    EstabRead read{map, folder + file, {}};
+    read.image = ui::readImage(read.path);
+    return read;
+}
+
+FrmKMV::StartMaps FrmKMV::readStartMaps(const Model& m) {
+    MapList list = readMapList(m);
+    // The map that Form_Load shows first: the list's first, or none.
+    const std::string first = list.names.count() > 0 ? list.names[1] : std::string();
+    return {std::move(list), readEstab(m, first)};
+}
+
+void FrmKMV::sLoadEstab(const std::string& vName) {
+    EstabRead read = firstEstab_ && firstEstab_->map == vName ? std::move(*firstEstab_)
+                                                              : readEstab(model(), vName);
+    firstEstab_.reset();
     picEstab->clearPicture();
-    picEstab->setPicture(folder + file);
+    if (read.image) {
+        picEstab->setPicture(read.path, QPixmap::fromImage(std::move(*read.image)));
+    }
 }
 
 void FrmKMV::lblMapName_Change() {

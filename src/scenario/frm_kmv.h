@@ -143,12 +143,27 @@ class FrmKMV : public ui::Form {
     // Unloads the entity screen and this window.
     void closeWindows();
 
+    // A map's establishing picture as read from its file; no image when none could be read.
+    struct EstabRead {
+        std::string map;
+        std::string path;
+        std::optional<QImage> image;
+    };
+    static EstabRead readEstab(const Model& m, const std::string& map);
+    // The map list and the establishing picture of the map that the start-up shows first.
+    struct StartMaps {
+        MapList list;
+        EstabRead firstEstab;
+    };
+    static StartMaps readStartMaps(const Model& m);
+
     Mode mode_ = Mode::Browse;
+    std::optional<EstabRead> firstEstab_;  // the start-up's, until sLoadEstab shows it
     // The reads that beginReads began; each is taken once, every later list scans anew.
     std::optional<SharedTask<Catalogue>> catalogueRead_;
     std::optional<SharedTask<Table<GunEntry>>> priGunsRead_;
     std::optional<SharedTask<Table<GunEntry>>> secGunsRead_;
-    std::optional<SharedTask<MapList>> mapsRead_;
+    std::optional<SharedTask<StartMaps>> mapsRead_;
     std::optional<SharedTask<std::optional<QImage>>> backgroundRead_;
     std::unique_ptr<SharedScan> startScan_;  // kept, once taken, until the window goes
     bool startScanTaken_ = false;
