@@ -204,7 +204,7 @@ void FrmCmpgn1::showEvent(QShowEvent* event) {
     if (picBackground->picturePath().empty()) {
         const std::string path = backgroundPath();
         if (std::optional<QImage> image =
-                backgroundRead_.valid() ? backgroundRead_.get() : ui::readImage(path)) {
+                backgroundRead_ ? backgroundRead_->take() : ui::readImage(path)) {
             picBackground->setPicture(path, QPixmap::fromImage(std::move(*image)));
         }
     }
@@ -220,9 +220,10 @@ bool FrmCmpgn1::openFirstEntry() {
         return false;
     }
     // The background picture is read and decoded on a thread of its own while the rows are
-    // built; the window puts it in place as it is shown.
-    backgroundRead_ =
-        std::async(std::launch::async, [path = backgroundPath()] { return ui::readImage(path); });
+    // built (or here, when that thread has not begun by then); the window puts it in place as
+    // it is shown.
+    backgroundRead_.emplace([path = backgroundPath()] { return ui::readImage(path); });
+    backgroundReader_ = std::async(std::launch::async, [this] { backgroundRead_->run(); });
     list.sStartFirstEntry();
     sReloadEntryForm(std::move(*plan));
     show();

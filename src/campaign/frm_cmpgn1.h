@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "campaign/campaign_entry.h"
+#include "data/shared_task.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 
@@ -143,7 +144,8 @@ class FrmCmpgn1 : public ui::Form {
     std::vector<ui::SharedItems*> scenarioItems_;  // by map item, made when first shown
     std::optional<QPixmap> openPicture_;
     std::optional<QPixmap> lockPicture_;
-    std::future<std::optional<QImage>> backgroundRead_;
+    std::optional<SharedTask<std::optional<QImage>>> backgroundRead_;
+    std::future<void> backgroundReader_;  // ends before the read goes
 };
 
 }  // namespace vh
