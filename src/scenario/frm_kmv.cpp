@@ -73,12 +73,6 @@ std::string backgroundPath(const Model& m) {
     return m.gMissionsArtDir + "Scn_MISSION_background.bmp";
 }
 
-// What a read begun early gives, or the same read now when none was begun.
-template <class T, class Read>
-T takeOrRead(std::optional<SharedTask<T>>& begun, Read&& read) {
-    return begun ? begun->take() : read();
-}
-
 }  // namespace
 
 FrmKMV::FrmKMV(ui::WindowRegistry& forms) : Form(forms) {
@@ -209,7 +203,7 @@ void FrmKMV::Form_Load() {
     readDataFiles();
 
     // The map list; writing the first map into the label builds its list and picture.
-    StartMaps start = takeOrRead(mapsRead_, [&] { return readStartMaps(m); });
+    StartMaps start = mapsRead_->take();
     firstEstab_ = std::move(start.firstEstab);
     const MapListRead maps = putMapList(m, std::move(start.list));
     if (maps.mapListError) {
@@ -229,11 +223,9 @@ void FrmKMV::Form_Load() {
     }
     entities.sRebuildCellRows();
 
-    // The background picture last: it has been decoded on its own thread meanwhile.
-    const std::string background = backgroundPath(m);
-    if (std::optional<QImage> image =
-            takeOrRead(backgroundRead_, [&] { return ui::readImage(background); })) {
-        picBackground->setPicture(background, QPixmap::fromImage(std::move(*image)));
+    // The background picture last: the reading thread has decoded it meanwhile.
+    if (std::optional<QImage> image = backgroundRead_->take()) {
+        picBackground->setPicture(backgroundPath(m), QPixmap::fromImage(std::move(*image)));
     }
 }
 
@@ -243,7 +235,7 @@ void FrmKMV::readDataFiles() {
         messages().ok(std::string(gStrDataFileUnreadable) + m.gameRelative(error.file()));
     };
     try {
-        putCatalogue(m, takeOrRead(catalogueRead_, [&] { return readCatalogue(m); }));
+        putCatalogue(m, catalogueRead_->take());
     } catch (const CoreError& error) {
         m.gCatalogue.clear();
         m.gSuspectNames.clear();
@@ -251,13 +243,13 @@ void FrmKMV::readDataFiles() {
         tell(error);
     }
     try {
-        m.gPriGuns = takeOrRead(priGunsRead_, [&] { return readGunList(m, GunList::Primary); });
+        m.gPriGuns = priGunsRead_->take();
     } catch (const CoreError& error) {
         m.gPriGuns.clear();
         tell(error);
     }
     try {
-        m.gSecGuns = takeOrRead(secGunsRead_, [&] { return readGunList(m, GunList::Secondary); });
+        m.gSecGuns = secGunsRead_->take();
     } catch (const CoreError& error) {
         m.gSecGuns.clear();
         tell(error);

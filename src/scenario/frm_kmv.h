@@ -159,7 +159,7 @@ class FrmKMV : public ui::Form {
 
     Mode mode_ = Mode::Browse;
     std::optional<EstabRead> firstEstab_;  // the start-up's, until sLoadEstab shows it
-    // The reads that beginReads began; each is taken once, every later list scans anew.
+    // The reads that beginReads began, each taken once by Form_Load (every later list scans anew).
     std::optional<SharedTask<Catalogue>> catalogueRead_;
     std::optional<SharedTask<Table<GunEntry>>> priGunsRead_;
     std::optional<SharedTask<Table<GunEntry>>> secGunsRead_;
