@@ -159,10 +159,13 @@ void FrmEntities::designRows() {
     cmbCharType.setTemplate(typeTemplate);
     cmbCharName.setTemplate(nameTemplate);
     picLock.setTemplate(lockTemplate);
+    // The rows' lists lie on the background alone: each keeps its face between draws.
     cmbCharType.setOnLoad([this](ui::Combo& list, int r) {
+        list.setKeepsFace(true);
         connect(&list, &ui::Combo::Click, this, [this, r] { cmbchartype_Click(r); });
     });
     cmbCharName.setOnLoad([this](ui::Combo& list, int r) {
+        list.setKeepsFace(true);
         connect(&list, &ui::Combo::Click, this, [this, r] { cmbCharName_Click(r); });
     });
     picLock.setOnLoad([this](ui::Image& lock, int r) {

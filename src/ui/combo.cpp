@@ -1,5 +1,6 @@
 #include "ui/combo.h"
 
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
@@ -7,6 +8,7 @@
 #include <QWheelEvent>
 
 #include "data/text.h"
+#include "ui/bitmap.h"
 #include "ui/form.h"
 #include "ui/widget_text.h"
 
@@ -113,17 +115,71 @@ void Combo::showIndex(int index) {
     setCurrentIndex(index);
 }
 
-void Combo::paintEvent(QPaintEvent* event) {
-    if (currentIndex() >= 0 || !placeholderText().trimmed().isEmpty()) {
-        QComboBox::paintEvent(event);
+void Combo::paintEvent(QPaintEvent* /*event*/) {
+    const std::optional<FaceKey> key = keepsFace_ ? faceKey() : std::nullopt;
+    if (!key) {
+        drawFace(*this);
         return;
     }
-    // As the toolkit draws a list, less the label: blank text and no icon draw no pixel.
-    QStylePainter painter(this);
+    if (key != keptKey_) {
+        // The container's ground and picture under the list, then the face over them: the
+        // pixels the list shows when it is drawn on its window.
+        const auto& box = static_cast<const BitmapControl&>(*parentWidget());
+        const qreal ratio = devicePixelRatioF();
+        QImage face((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        face.setDevicePixelRatio(ratio);
+        // The picture takes the list's resolution, so that the font has the size it has on it.
+        face.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        face.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        {
+            QPainter ground(&face);
+            ground.fillRect(rect(), box.palette().brush(box.backgroundRole()));
+            ground.drawPixmap(-pos(), box.picture());
+        }
+        drawFace(face);
+        keptKey_ = key;
+        keptFace_ = std::move(face);
+    }
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), keptFace_);
+}
+
+void Combo::drawFace(QPaintDevice& device) {
+    QStylePainter painter(&device, this);
+    painter.setFont(font());  // as a painter on the list itself starts
     painter.setPen(palette().color(QPalette::Text));
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0) {
+        if (placeholderText().trimmed().isEmpty()) {
+            return;  // a blank placeholder and no icon draw no pixel
+        }
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+std::optional<Combo::FaceKey> Combo::faceKey() const {
+    const auto* box = qobject_cast<const BitmapControl*>(parentWidget());
+    if (box == nullptr || !box->autoFillBackground()) {
+        return std::nullopt;
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return FaceKey{static_cast<int>(option.state),
+                   static_cast<int>(option.activeSubControls),
+                   option.palette.cacheKey(),
+                   font(),
+                   geometry(),
+                   devicePixelRatioF(),
+                   box->picture().cacheKey(),
+                   box->palette().brush(box->backgroundRole()).color().rgba(),
+                   static_cast<int>(option.textAlignment),
+                   (option.frame ? 1 : 0) | (option.editable ? 2 : 0) | (option.direction << 2),
+                   option.currentIcon.cacheKey(),
+                   currentIndex() < 0 ? placeholderText() : option.currentText};
 }
 
 void Combo::wheelEvent(QWheelEvent* event) {

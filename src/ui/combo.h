@@ -6,7 +6,11 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFont>
+#include <QImage>
+#include <QRect>
 #include <QStringListModel>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +62,11 @@ class Combo : public QComboBox {
     // the list is first opened takes the list's font anyway.
     void setDesignFont(const QFont& font);
 
+    // The list's face is drawn once and kept while nothing that it shows changes: its state,
+    // text, look, place and the picture of its container under it. For a list straight on a
+    // picture box that fills its ground, with no other control under or over it.
+    void setKeepsFace(bool keep) { keepsFace_ = keep; }
+
   signals:
     void Click();
 
@@ -65,6 +74,32 @@ class Combo : public QComboBox {
     void wheelEvent(QWheelEvent* event) override;
     // An unselected list shows its frame alone: its placeholder is blank, nothing to draw.
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // The face as the toolkit draws it, onto the device (the list itself or a picture of it).
+    void drawFace(QPaintDevice& device);
+    // What a kept face shows.
+    struct FaceKey {
+        int state = 0;
+        int activeParts = 0;
+        qint64 palette = 0;
+        QFont font;
+        QRect geometry;
+        qreal ratio = 0;
+        qint64 ground = 0;  // the container's picture
+        QRgb groundColour = 0;
+        int alignment = 0;
+        int layout = 0;  // frame, editable, direction
+        qint64 icon = 0;
+        QString text;
+        bool operator==(const FaceKey&) const = default;
+    };
+    // Nothing when the list's container is no picture box that fills its ground.
+    std::optional<FaceKey> faceKey() const;
+
+    bool keepsFace_ = false;
+    std::optional<FaceKey> keptKey_;
+    QImage keptFace_;
 
   private:
     // Before a change of the items: a list that shows shared items takes an empty list of its

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/look.h"
+#include "ui/picture_box.h"
 #include "ui/text_box.h"
 #include "ui/twips.h"
 #include "ui/widget_text.h"
@@ -304,6 +306,53 @@ TEST_F(ComboWheelTest, APopupOpensInTheDesignFont) {
         QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
         ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
         delete list;
+    }
+}
+
+// A list that keeps its face between draws shows, at every change, the pixels it would draw
+// afresh: its text, its state and the picture under it.
+TEST_F(ComboWheelTest, AListThatKeepsItsFaceShowsWhatItWouldDrawAfresh) {
+    auto& form = forms.get<ui::Form>();
+    twips::fixWindowSize(form, 6000, 3000);
+    auto* box = new ui::PictureBox(&form);
+    twips::place(*box, {0, 0, 6000, 3000});
+    ui::setBackColor(*box, Qt::black);
+    QImage ground(300, 150, QImage::Format_RGB32);  // each pixel its own colour
+    for (int y = 0; y < ground.height(); ++y) {
+        for (int x = 0; x < ground.width(); ++x) {
+            ground.setPixelColor(x, y, QColor(x % 256, y, (x + y) % 256));
+        }
+    }
+    box->setPicture("ground", QPixmap::fromImage(ground));
+    auto* list = new ui::Combo(box);
+    twips::place(*list, {600, 300, 2400, 315});
+    for (const char* item : {"Suspect", "Hostage"}) {
+        list->addItem(item);
+    }
+    list->setKeepsFace(true);
+    showActive(form);
+
+    const auto shown = [&] { return form.grab(list->geometry()).toImage(); };
+    const auto drawnAfresh = [&] {
+        list->setKeepsFace(false);
+        const QImage afresh = shown();
+        list->setKeepsFace(true);
+        return afresh;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"unselected", [] {}},
+        {"an item", [&] { list->showIndex(0); }},
+        {"another item", [&] { list->showIndex(1); }},
+        {"disabled", [&] { list->setEnabled(false); }},
+        {"enabled again", [&] { list->setEnabled(true); }},
+        {"with the focus", [&] { list->setFocus(Qt::TabFocusReason); }},
+        {"moved", [&] { twips::move(*list, 900, 600); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        const QImage kept = shown();
+        EXPECT_EQ(kept, drawnAfresh()) << change;
+        EXPECT_EQ(shown(), kept) << change << ": drawn from the kept face";
     }
 }
 
