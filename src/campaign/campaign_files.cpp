@@ -403,6 +403,18 @@ std::vector<CampaignRecord> readCampText(std::string_view bytes, std::string_vie
     return records;
 }
 
+CampaignRows readCampRows(std::string_view bytes, std::string_view file) {
+    CampaignRows rows;
+    text::LineReader reader(bytes);
+    while (const auto line = reader.next()) {
+        if (!blankLine(*line)) {
+            CampaignRecord record = RecordParser(file, reader.lineNumber()).parse(*line);
+            rows.row(record.entry, record.row.RowNo) = std::move(record.row);
+        }
+    }
+    return rows;
+}
+
 void storeCampRecords(const std::vector<CampaignRecord>& records, CampaignRows& rows) {
     for (const CampaignRecord& record : records) {
         rows.row(record.entry, record.row.RowNo) = record.row;
@@ -437,10 +449,9 @@ bool campaignNameTaken(const Model& model, std::string_view name) {
 void sGetCampData(Model& model, std::string_view open_campaign) {
     const std::string path =
         inGameFolder(model, [&] { return campaignTextPath(model, open_campaign); });
-    std::vector<CampaignRecord> records =
-        readCampText(readGameFile(model, path), model.gameRelative(path));
+    CampaignRows rows = readCampRows(readGameFile(model, path), model.gameRelative(path));
     freshCampaignTables(model);
-    storeCampRecords(std::move(records), model.gCampRows);
+    model.gCampRows = std::move(rows);
 }
 
 void saveCampaign(Model& model) {

@@ -51,6 +51,11 @@ CampaignFileBytes buildCampaignFiles(const CampaignRows& rows, std::string_view 
 // -32768 to 32767, an entry outside 0..9999 or a row outside 0..100.
 std::vector<CampaignRecord> readCampText(std::string_view bytes, std::string_view file);
 
+// The same file parsed straight into a table of its own: each record stored into its element
+// as it is read (a later record for the same element replacing an earlier one), with no list of
+// records in between. Throws as readCampText; a table that failed is never seen.
+CampaignRows readCampRows(std::string_view bytes, std::string_view file);
+
 // Stores each record into its element, replacing what it held; a later record for the same
 // element replaces an earlier one. Other elements stay.
 void storeCampRecords(const std::vector<CampaignRecord>& records, CampaignRows& rows);

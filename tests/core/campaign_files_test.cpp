@@ -165,6 +165,7 @@ TEST_P(CampaignGoldenTest, WritesBothFilesReadsTheEditorsFileBackAndWritesItAgai
     CampaignRows readBack;
     storeCampRecords(readCampText(c.text, "C.txt"), readBack);
     EXPECT_EQ(writtenRows(readBack), writtenRows(rows));
+    EXPECT_EQ(readCampRows(c.text, "C.txt"), readBack) << "read straight into a table";
     EXPECT_EQ(sSaveCampText(readBack, "C.txt"), c.text);
     EXPECT_EQ(sSaveCampDat(readBack, "C.dat"), c.game);
 }
@@ -187,6 +188,7 @@ TEST(CampaignTextReadTest, SkipsBlankLinesTakesLoneLineFeedsAndLetsALaterRecordR
     EXPECT_EQ(rows.get(1, 1).Condition, "second");
     EXPECT_FALSE(rows.get(1, 1).Enabled);
     EXPECT_EQ(rows.get(1, 1).NextEntry, 6);
+    EXPECT_EQ(readCampRows(bytes, "C.txt"), rows);
 }
 
 TEST(CampaignTextReadTest, TakesSpacesAroundFieldsAndTextsWithoutQuotes) {
