@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -294,10 +293,13 @@ class CellIndex {
             if (cell.empty()) {
                 break;
             }
-            const auto at = groupsOfCell_.find(cell);
-            if (at != groupsOfCell_.end()) {
-                found.push_back(at->second.first);
-                found.insert(found.end(), at->second.more.begin(), at->second.more.end());
+            const std::uint64_t hash = hashOf(cell);
+            auto at = std::lower_bound(cells_.begin(), cells_.end(), hash,
+                                       [](const Cell& c, std::uint64_t h) { return c.hash < h; });
+            for (; at != cells_.end() && at->hash == hash; ++at) {
+                if (std::string_view(text_).substr(at->at, at->size) == cell) {
+                    found.push_back(at->group);
+                }
             }
         }
         std::sort(found.begin(), found.end());
@@ -305,26 +307,40 @@ class CellIndex {
         Table<std::string> names;
         names.reserve(found.size());
         for (const std::uint32_t g : found) {
-            names.add(groups_[g - 1].Name);
+            names.add(std::string(name(g)));
         }
         return names;
     }
 
   private:
+    // The names and lines are kept in one text and the cells in one table, sorted by their
+    // hash: a map's thousands of cells cost two blocks of memory, not one each.
     explicit CellIndex(const Table<CellGroup>& groups) {
-        groups_.reserve(listedCount(groups));
-        for (std::size_t g = 1; g <= listedCount(groups); ++g) {
-            groups_.push_back(groups[g]);
+        const std::size_t n = listedCount(groups);
+        std::size_t bytes = 0;
+        for (std::size_t g = 1; g <= n; ++g) {
+            bytes += groups[g].Name.size() + groups[g].GroupLine.size();
         }
-        groupsOfCell_.reserve(groups_.size() * 8);
-        for (std::uint32_t g = 1; g <= groups_.size(); ++g) {
-            for (const std::string_view cell : groups_[g - 1].Cells()) {
-                const auto [at, added] = groupsOfCell_.try_emplace(cell, GroupsOfCell{g, {}});
-                if (!added && at->second.last() != g) {
-                    at->second.more.push_back(g);
-                }
+        text_.reserve(bytes);
+        groups_.reserve(n);
+        for (std::uint32_t g = 1; g <= n; ++g) {
+            const CellGroup& group = groups[g];
+            const auto lineAt = static_cast<std::uint32_t>(text_.size() + group.Name.size());
+            groups_.push_back({static_cast<std::uint32_t>(text_.size()),
+                               static_cast<std::uint32_t>(group.Name.size()),
+                               static_cast<std::uint32_t>(group.GroupLine.size())});
+            text_ += group.Name;
+            text_ += group.GroupLine;
+            for (const std::string_view cell : group.Cells()) {
+                const auto inLine =
+                    static_cast<std::uint32_t>(cell.data() - group.GroupLine.data());
+                cells_.push_back(
+                    {hashOf(cell), g, lineAt + inLine, static_cast<std::uint32_t>(cell.size())});
             }
         }
+        std::sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) {
+            return a.hash != b.hash ? a.hash < b.hash : a.group < b.group;
+        });
     }
 
     // The groups up to the first without a name.
@@ -340,9 +356,8 @@ class CellIndex {
         if (listedCount(groups) != groups_.size()) {
             return false;
         }
-        for (std::size_t g = 1; g <= groups_.size(); ++g) {
-            const CellGroup& kept = groups_[g - 1];
-            if (groups[g].GroupLine != kept.GroupLine || groups[g].Name != kept.Name) {
+        for (std::uint32_t g = 1; g <= groups_.size(); ++g) {
+            if (groups[g].GroupLine != line(g) || groups[g].Name != name(g)) {
                 return false;
             }
         }
@@ -350,24 +365,37 @@ class CellIndex {
     }
 
     // FNV-1a: a cell is a few bytes.
-    struct CellHash {
-        std::size_t operator()(std::string_view cell) const {
-            std::uint64_t hash = 14695981039346656037ULL;
-            for (const char c : cell) {
-                hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-            }
-            return static_cast<std::size_t>(hash);
+    static std::uint64_t hashOf(std::string_view cell) {
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const char c : cell) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
         }
-    };
-    // Most cells lie in one group: the others take no list of their own.
-    struct GroupsOfCell {
-        std::uint32_t first;
-        std::vector<std::uint32_t> more;
-        std::uint32_t last() const { return more.empty() ? first : more.back(); }
-    };
+        return hash;
+    }
 
-    std::vector<CellGroup> groups_;  // the cells are views into their lines
-    std::unordered_map<std::string_view, GroupsOfCell, CellHash> groupsOfCell_;
+    struct Group {
+        std::uint32_t at;  // the name in text_, the line right after it
+        std::uint32_t nameSize;
+        std::uint32_t lineSize;
+    };
+    struct Cell {
+        std::uint64_t hash;
+        std::uint32_t group;
+        std::uint32_t at;  // in text_
+        std::uint32_t size;
+    };
+    std::string_view name(std::uint32_t g) const {
+        const Group& group = groups_[g - 1];
+        return std::string_view(text_).substr(group.at, group.nameSize);
+    }
+    std::string_view line(std::uint32_t g) const {
+        const Group& group = groups_[g - 1];
+        return std::string_view(text_).substr(group.at + group.nameSize, group.lineSize);
+    }
+
+    std::string text_;
+    std::vector<Group> groups_;
+    std::vector<Cell> cells_;
 };
 
 // The group names of a start set and the flag of every group that one of them names.
