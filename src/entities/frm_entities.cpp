@@ -54,6 +54,7 @@ ui::Label* newLabel(QWidget* parent, const twips::Box& box, const QColor& colour
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
     auto* label = new ui::Label(parent);
     twips::place(*label, box);
+    label->setKeepsFace(true);  // the screen's captions lie on its background alone
     label->setFont(ui::designFont(8.25, true));
     ui::setForeColor(*label, colour);
     label->setAlignment(align);
@@ -1139,7 +1140,9 @@ void FrmEntities::sRebuildCellRows() {
 
 void FrmEntities::buildCellRow() {
     const int g = lblCell.createdUbound() + 1;
-    ui::setBackColor(lblCell.load(g), QColor(ui::RowBackColor));
+    ui::Label& label = lblCell.load(g);
+    ui::setBackColor(label, QColor(ui::RowBackColor));
+    label.setKeepsFace(true);
     for (auto* rows : {&picCell, &picVornCell, &picE2Cell}) {
         rows->load(g);
     }

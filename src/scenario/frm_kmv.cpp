@@ -101,8 +101,8 @@ void FrmKMV::beginReads() {
         priGunsRead_->run();
         secGunsRead_->run();
         mapsRead_->run();
-        backgroundRead_->run();
     });
+    pictureReader_ = std::async(std::launch::async, [this] { backgroundRead_->run(); });
 }
 
 void FrmKMV::designControls() {

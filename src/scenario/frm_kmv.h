@@ -127,9 +127,10 @@ class FrmKMV : public ui::Form {
 
   private:
     // Begins the reads of the start-up on threads of their own, so that the files are read while
-    // the controls are built and the entity screen loads: the scan of the Scenarios folder, and
-    // on one more thread the data files, the map list and the background picture. Form_Load takes
-    // each where it used to read it, and does itself what no thread has begun by then.
+    // the controls are built and the entity screen loads: the scan of the Scenarios folder, the
+    // data files and the map list on one thread in turn, and the background picture on another.
+    // Form_Load takes each where it used to read it, and does itself what no thread has begun by
+    // then.
     void beginReads();
     void designControls();
     // The scan that the start-up began, the first time; a scan of its own every later time.
@@ -167,8 +168,9 @@ class FrmKMV : public ui::Form {
     std::optional<SharedTask<std::optional<QImage>>> backgroundRead_;
     std::unique_ptr<SharedScan> startScan_;  // kept, once taken, until the window goes
     bool startScanTaken_ = false;
-    // The thread that begins the reads above in turn; a window that goes waits for it.
+    // The threads that begin the reads above; a window that goes waits for them.
     std::future<void> reader_;
+    std::future<void> pictureReader_;
     std::vector<std::string> rowFiles_;  // element k: the file of row k; element 0 unused
 };
 

@@ -8,7 +8,6 @@
 #include <QWheelEvent>
 
 #include "data/text.h"
-#include "ui/bitmap.h"
 #include "ui/form.h"
 #include "ui/widget_text.h"
 
@@ -116,32 +115,22 @@ void Combo::showIndex(int index) {
 }
 
 void Combo::paintEvent(QPaintEvent* /*event*/) {
-    const std::optional<FaceKey> key = keepsFace_ ? faceKey() : std::nullopt;
-    if (!key) {
-        drawFace(*this);
-        return;
-    }
-    if (key != keptKey_) {
-        // The container's ground and picture under the list, then the face over them: the
-        // pixels the list shows when it is drawn on its window.
-        const auto& box = static_cast<const BitmapControl&>(*parentWidget());
-        const qreal ratio = devicePixelRatioF();
-        QImage face((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        face.setDevicePixelRatio(ratio);
-        // The picture takes the list's resolution, so that the font has the size it has on it.
-        face.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        face.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-        {
-            QPainter ground(&face);
-            ground.fillRect(rect(), box.palette().brush(box.backgroundRole()));
-            ground.drawPixmap(-pos(), box.picture());
+    if (keepsFace_) {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const KeptFace::Shown shown{static_cast<int>(option.state),
+                                    static_cast<qint64>(option.activeSubControls) |
+                                        static_cast<qint64>(option.textAlignment) << 32 |
+                                        static_cast<qint64>(option.frame) << 48 |
+                                        static_cast<qint64>(option.editable) << 49 |
+                                        static_cast<qint64>(option.direction) << 50,
+                                    (currentIndex() < 0 ? placeholderText() : option.currentText) +
+                                        u'|' + QString::number(option.currentIcon.cacheKey())};
+        if (keptFace_.paint(*this, shown, [this](QPaintDevice& face) { drawFace(face); })) {
+            return;
         }
-        drawFace(face);
-        keptKey_ = key;
-        keptFace_ = std::move(face);
     }
-    QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), keptFace_);
+    drawFace(*this);
 }
 
 void Combo::drawFace(QPaintDevice& device) {
@@ -159,27 +148,6 @@ void Combo::drawFace(QPaintDevice& device) {
         option.currentText = placeholderText();
     }
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-}
-
-std::optional<Combo::FaceKey> Combo::faceKey() const {
-    const auto* box = qobject_cast<const BitmapControl*>(parentWidget());
-    if (box == nullptr || !box->autoFillBackground()) {
-        return std::nullopt;
-    }
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    return FaceKey{static_cast<int>(option.state),
-                   static_cast<int>(option.activeSubControls),
-                   option.palette.cacheKey(),
-                   font(),
-                   geometry(),
-                   devicePixelRatioF(),
-                   box->picture().cacheKey(),
-                   box->palette().brush(box->backgroundRole()).color().rgba(),
-                   static_cast<int>(option.textAlignment),
-                   (option.frame ? 1 : 0) | (option.editable ? 2 : 0) | (option.direction << 2),
-                   option.currentIcon.cacheKey(),
-                   currentIndex() < 0 ? placeholderText() : option.currentText};
 }
 
 void Combo::wheelEvent(QWheelEvent* event) {

@@ -6,14 +6,12 @@
 #pragma once
 
 #include <QComboBox>
-#include <QFont>
-#include <QImage>
-#include <QRect>
 #include <QStringListModel>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ui/kept_face.h"
 
 namespace vh::ui {
 
@@ -78,28 +76,9 @@ class Combo : public QComboBox {
   private:
     // The face as the toolkit draws it, onto the device (the list itself or a picture of it).
     void drawFace(QPaintDevice& device);
-    // What a kept face shows.
-    struct FaceKey {
-        int state = 0;
-        int activeParts = 0;
-        qint64 palette = 0;
-        QFont font;
-        QRect geometry;
-        qreal ratio = 0;
-        qint64 ground = 0;  // the container's picture
-        QRgb groundColour = 0;
-        int alignment = 0;
-        int layout = 0;  // frame, editable, direction
-        qint64 icon = 0;
-        QString text;
-        bool operator==(const FaceKey&) const = default;
-    };
-    // Nothing when the list's container is no picture box that fills its ground.
-    std::optional<FaceKey> faceKey() const;
 
     bool keepsFace_ = false;
-    std::optional<FaceKey> keptKey_;
-    QImage keptFace_;
+    KeptFace keptFace_;
 
   private:
     // Before a change of the items: a list that shows shared items takes an empty list of its

@@ -309,21 +309,42 @@ TEST_F(ComboWheelTest, APopupOpensInTheDesignFont) {
     }
 }
 
-// A list that keeps its face between draws shows, at every change, the pixels it would draw
-// afresh: its text, its state and the picture under it.
-TEST_F(ComboWheelTest, AListThatKeepsItsFaceShowsWhatItWouldDrawAfresh) {
-    auto& form = forms.get<ui::Form>();
+// A picture box whose picture has a colour for each pixel, on the window.
+ui::PictureBox& colouredBox(ui::Form& form) {
     twips::fixWindowSize(form, 6000, 3000);
     auto* box = new ui::PictureBox(&form);
     twips::place(*box, {0, 0, 6000, 3000});
     ui::setBackColor(*box, Qt::black);
-    QImage ground(300, 150, QImage::Format_RGB32);  // each pixel its own colour
+    QImage ground(300, 150, QImage::Format_RGB32);
     for (int y = 0; y < ground.height(); ++y) {
         for (int x = 0; x < ground.width(); ++x) {
             ground.setPixelColor(x, y, QColor(x % 256, y, (x + y) % 256));
         }
     }
     box->setPicture("ground", QPixmap::fromImage(ground));
+    return *box;
+}
+
+// A control that keeps its face between draws shows, at every change, the pixels it would draw
+// afresh.
+template <class Control>
+void expectKeptFacesAsDrawnAfresh(
+    ui::Form& form, Control& control,
+    const std::vector<std::pair<const char*, std::function<void()>>>& changes) {
+    const auto shown = [&] { return form.grab(control.geometry()).toImage(); };
+    for (const auto& [change, apply] : changes) {
+        apply();
+        const QImage kept = shown();
+        control.setKeepsFace(false);
+        EXPECT_EQ(kept, shown()) << change;
+        control.setKeepsFace(true);
+        EXPECT_EQ(shown(), kept) << change << ": drawn from the kept face";
+    }
+}
+
+TEST_F(ComboWheelTest, AListThatKeepsItsFaceShowsWhatItWouldDrawAfresh) {
+    auto& form = forms.get<ui::Form>();
+    ui::PictureBox* box = &colouredBox(form);
     auto* list = new ui::Combo(box);
     twips::place(*list, {600, 300, 2400, 315});
     for (const char* item : {"Suspect", "Hostage"}) {
@@ -331,29 +352,42 @@ TEST_F(ComboWheelTest, AListThatKeepsItsFaceShowsWhatItWouldDrawAfresh) {
     }
     list->setKeepsFace(true);
     showActive(form);
+    expectKeptFacesAsDrawnAfresh(form, *list,
+                                 {
+                                     {"unselected", [] {}},
+                                     {"an item", [&] { list->showIndex(0); }},
+                                     {"another item", [&] { list->showIndex(1); }},
+                                     {"disabled", [&] { list->setEnabled(false); }},
+                                     {"enabled again", [&] { list->setEnabled(true); }},
+                                     {"with the focus", [&] { list->setFocus(); }},
+                                     {"moved", [&] { twips::move(*list, 900, 600); }},
+                                 });
+}
 
-    const auto shown = [&] { return form.grab(list->geometry()).toImage(); };
-    const auto drawnAfresh = [&] {
-        list->setKeepsFace(false);
-        const QImage afresh = shown();
-        list->setKeepsFace(true);
-        return afresh;
-    };
-    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"unselected", [] {}},
-        {"an item", [&] { list->showIndex(0); }},
-        {"another item", [&] { list->showIndex(1); }},
-        {"disabled", [&] { list->setEnabled(false); }},
-        {"enabled again", [&] { list->setEnabled(true); }},
-        {"with the focus", [&] { list->setFocus(Qt::TabFocusReason); }},
-        {"moved", [&] { twips::move(*list, 900, 600); }},
-    };
-    for (const auto& [change, apply] : changes) {
-        apply();
-        const QImage kept = shown();
-        EXPECT_EQ(kept, drawnAfresh()) << change;
-        EXPECT_EQ(shown(), kept) << change << ": drawn from the kept face";
-    }
+TEST_F(ComboWheelTest, ACaptionThatKeepsItsFaceShowsWhatItWouldDrawAfresh) {
+    auto& form = forms.get<ui::Form>();
+    auto* label = new ui::Label(&colouredBox(form));
+    twips::place(*label, {600, 300, 1500, 465});
+    label->setFont(ui::designFont(8.25, true));
+    ui::setForeColor(*label, QColor(192, 192, 192));
+    label->setKeepsFace(true);
+    showActive(form);
+    expectKeptFacesAsDrawnAfresh(
+        form, *label,
+        {
+            {"a caption", [&] { label->setCaption("Immune To CS"); }},
+            {"another", [&] { label->setCaption("Flee"); }},
+            {"disabled", [&] { label->setEnabled(false); }},
+            {"a back colour", [&] { ui::setBackColor(*label, QColor(64, 0, 0)); }},
+            {"centred and wrapped",
+             [&] {
+                 label->setAlignment(Qt::AlignCenter);
+                 label->setWordWrap(true);
+                 label->setCaption("Vault Antechamber North");
+             }},
+            {"a frame", [&] { label->setFrameStyle(QFrame::Box); }},
+            {"moved", [&] { twips::move(*label, 900, 600); }},
+        });
 }
 
 class ControlArrayTest : public WindowTest {};
