@@ -71,6 +71,7 @@ ui::Combo* newList(QWidget* parent, const twips::Box& box) {
     auto* list = new ui::Combo(parent);
     twips::place(*list, box);
     list->setDesignFont(ui::designFont(8.25, true));
+    list->setKeepsFace(true);  // drawn afresh where a caption lies under it
     QPalette pal = list->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const auto role : {QPalette::Button, QPalette::Base, QPalette::Window}) {
