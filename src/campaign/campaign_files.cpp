@@ -289,43 +289,80 @@ class RecordParser {
     RecordParser(std::string_view file, int lineNo) : file_(file), lineNo_(lineNo) {}
 
     CampaignRecord parse(std::string_view line) const {
-        const RecordFields fields = splitRecord(line, file_, lineNo_);
+        const RecordFields fields = split(line);
+        const Numbers n = numbers(fields);
+        CampaignRecord record;
+        record.entry = n.entry;
+        fill(fields, n, record.row);
+        return record;
+    }
+
+    // The same, straight into the record's element of `rows`, which it replaces whole.
+    void store(std::string_view line, CampaignRows& rows) const {
+        const RecordFields fields = split(line);
+        const Numbers n = numbers(fields);
+        fill(fields, n, rows.row(n.entry, n.rowNo));
+    }
+
+  private:
+    // The fields of a record that are not texts, checked in the order they stand in.
+    struct Numbers {
+        int entry = 0;
+        int parent = 0;
+        int rowNo = 0;
+        bool enabled = false;
+        int priority = 0;
+        int nextEntry = 0;
+    };
+
+    RecordFields split(std::string_view line) const {
+        RecordFields fields = splitRecord(line, file_, lineNo_);
         if (fields.count != kRecordFields) {
             fail("a campaign record has " + std::to_string(fields.count) + " fields instead of " +
                  std::to_string(kRecordFields));
         }
-        const std::array<Field, kRecordFields>& f = fields.kept;
-        CampaignRecord record;
-        record.entry = number(f[0], "entry number");
-        CampaignRow& row = record.row;
-        row.Map = text(f[1]);
-        row.Scen = text(f[2]);
-        row.Condition = text(f[3]);
-        row.Parent = number(f[4], "parent entry");
-        row.RowNo = number(f[5], "row number");
-        row.Enabled = flag(f[6]);
-        row.Priority = number(f[7], "priority");
-        row.Media = text(f[8]);
-        row.NextMap = text(f[9]);
-        row.NextScen = text(f[10]);
-        row.NextEntry = number(f[11], "next entry");
-        if (record.entry < 0 || record.entry > kLastCampEntry) {
-            fail("the entry number " + std::to_string(record.entry) + " lies outside 0 to " +
-                 std::to_string(kLastCampEntry));
-        }
-        if (row.RowNo < 0 || row.RowNo > kLastCampRow) {
-            fail("the row number " + std::to_string(row.RowNo) + " lies outside 0 to " +
-                 std::to_string(kLastCampRow));
-        }
-        return record;
+        return fields;
     }
 
-  private:
+    Numbers numbers(const RecordFields& fields) const {
+        const std::array<Field, kRecordFields>& f = fields.kept;
+        Numbers n;
+        n.entry = number(f[0], "entry number");
+        n.parent = number(f[4], "parent entry");
+        n.rowNo = number(f[5], "row number");
+        n.enabled = flag(f[6]);
+        n.priority = number(f[7], "priority");
+        n.nextEntry = number(f[11], "next entry");
+        if (n.entry < 0 || n.entry > kLastCampEntry) {
+            fail("the entry number " + std::to_string(n.entry) + " lies outside 0 to " +
+                 std::to_string(kLastCampEntry));
+        }
+        if (n.rowNo < 0 || n.rowNo > kLastCampRow) {
+            fail("the row number " + std::to_string(n.rowNo) + " lies outside 0 to " +
+                 std::to_string(kLastCampRow));
+        }
+        return n;
+    }
+
+    // Every field of the row from the record; the texts are written into the row's own.
+    static void fill(const RecordFields& fields, const Numbers& n, CampaignRow& row) {
+        const std::array<Field, kRecordFields>& f = fields.kept;
+        row.Map.assign(f[1].text);
+        row.Scen.assign(f[2].text);
+        row.Condition.assign(f[3].text);
+        row.Parent = n.parent;
+        row.RowNo = n.rowNo;
+        row.Enabled = n.enabled;
+        row.Priority = n.priority;
+        row.Media.assign(f[8].text);
+        row.NextMap.assign(f[9].text);
+        row.NextScen.assign(f[10].text);
+        row.NextEntry = n.nextEntry;
+    }
+
     [[noreturn]] void fail(const std::string& what) const {
         throw FormatError(what, std::string(file_), lineNo_);
     }
-
-    static std::string text(const Field& field) { return std::string(field.text); }
 
     int number(const Field& field, std::string_view what) const {
         const std::string_view digits = field.text;
@@ -408,8 +445,7 @@ CampaignRows readCampRows(std::string_view bytes, std::string_view file) {
     text::LineReader reader(bytes);
     while (const auto line = reader.next()) {
         if (!blankLine(*line)) {
-            CampaignRecord record = RecordParser(file, reader.lineNumber()).parse(*line);
-            rows.row(record.entry, record.row.RowNo) = std::move(record.row);
+            RecordParser(file, reader.lineNumber()).store(*line, rows);
         }
     }
     return rows;

@@ -303,11 +303,13 @@ bool syncFolder(const fs::path& folder) {
 }
 
 // The whole file `name` of the folder open as `folderFd` (AT_FDCWD: a path from the working
-// folder, or an absolute one); `path` names it in errors.
-std::string readNativeAt(int folderFd, const char* name, std::string_view path) {
+// folder, or an absolute one), in place of what `bytes` held (its room is used again); the text
+// pathOf() gives names it in errors.
+template <class PathOf>
+void readNativeInto(int folderFd, const char* name, const PathOf& pathOf, std::string& bytes) {
     const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        throw FileNotFound(std::string(path));
+        throw FileNotFound(pathOf());
     }
     // The bytes go straight into the text, sized once by the file's size; the reads go on
     // to the end whatever the size said, as the file may change while it is read. A read of a
@@ -317,7 +319,7 @@ std::string readNativeAt(int folderFd, const char* name, std::string_view path) 
     const bool regular = sized && S_ISREG(info.st_mode);
     const std::size_t expected =
         sized && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-    std::string bytes(expected + 1, '\0');  // one byte more, so that the end shows at once
+    bytes.resize(expected + 1);  // one byte more, so that the end shows at once
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {
@@ -333,7 +335,7 @@ std::string readNativeAt(int folderFd, const char* name, std::string_view path) 
                 continue;
             }
             ::close(fd);
-            throw FileUnreadable(std::string(path));
+            throw FileUnreadable(pathOf());
         }
         used += static_cast<std::size_t>(n);
         if (regular && static_cast<std::size_t>(n) < asked) {
@@ -342,6 +344,12 @@ std::string readNativeAt(int folderFd, const char* name, std::string_view path) 
     }
     bytes.resize(used);
     ::close(fd);
+}
+
+std::string readNativeAt(int folderFd, const char* name, std::string_view path) {
+    std::string bytes;
+    readNativeInto(
+        folderFd, name, [path] { return std::string(path); }, bytes);
     return bytes;
 }
 
@@ -404,11 +412,24 @@ FolderFiles::~FolderFiles() {
 }
 
 std::optional<std::string> FolderFiles::read(std::size_t i) const {
+    std::string bytes;
+    if (!readInto(i, bytes)) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool FolderFiles::readInto(std::size_t i, std::string& bytes) const {
     const std::string& name = names_[i];
+    // An ASCII name, by far the most common, is spelled the same on disk.
+    const std::string onDisk = isAscii(name) ? std::string() : text::toUtf8(name);
     try {
-        return readNativeAt(fd_, text::toUtf8(name).c_str(), folder_ + name);
+        readNativeInto(
+            fd_, onDisk.empty() ? name.c_str() : onDisk.c_str(), [&] { return folder_ + name; },
+            bytes);
+        return true;
     } catch (const CoreError&) {
-        return std::nullopt;  // gone or unreadable since the listing
+        return false;  // gone or unreadable since the listing
     }
 }
 

@@ -74,6 +74,8 @@ class FolderFiles {
     // The bytes of the file names()[i]; nothing when it cannot be read (gone or unreadable since
     // the listing).
     std::optional<std::string> read(std::size_t i) const;
+    // The same into `bytes`, whose room serves again; false when the file cannot be read.
+    bool readInto(std::size_t i, std::string& bytes) const;
 
   private:
     std::string folder_;

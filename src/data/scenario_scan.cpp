@@ -224,15 +224,16 @@ void SharedScan::list() {
 
 void SharedScan::help() {
     list();
+    std::string bytes;  // one buffer for every file this thread reads
     for (std::size_t batch = nextBatch_++; batch < batches_; batch = nextBatch_++) {
         std::exception_ptr fault;
         try {
             const std::size_t end = std::min(scanned_.size(), (batch + 1) * kBatch);
             for (std::size_t i = batch * kBatch; i < end; ++i) {
-                if (std::optional<std::string> bytes = files_->read(i)) {
-                    scanned_[i] = sScanScenarioBytes(files_->names()[i], *bytes);
+                if (files_->readInto(i, bytes)) {
+                    scanned_[i] = sScanScenarioBytes(files_->names()[i], bytes);
                     if (keep_ && keep_(*scanned_[i])) {
-                        kept_[i] = std::move(bytes);
+                        kept_[i] = bytes;
                     }
                 }
             }
