@@ -131,7 +131,7 @@ FrmCmpgn1::FrmCmpgn1(ui::WindowRegistry& forms) : Form(forms) {
     txtMediaFile.setTemplate(media);
     auto* next = new ui::PictureButton(frame, model(), design::picNext);
     twips::move(*next, 6000, 520);
-    picNext.emplace_back(next);
+    picNext.add(next);
     Line1.setTemplate(ui::makeRedLine(frame, 2055, 300, 2055, 1020));
     Line2.setTemplate(ui::makeRedLine(frame, 2055, 660, 6075, 660));
 
@@ -239,7 +239,7 @@ void FrmCmpgn1::unloadRows() {
             picNext[i]->deleteLater();
         }
     }
-    picNext.resize(1);
+    picNext.keep(1);
     for (auto* array : {&cmbMapList, &cmbScenList, &cmbPriority}) {
         array->unloadAll();
     }
@@ -308,8 +308,7 @@ void FrmCmpgn1::sDrawObjFrame(int num, const std::string& info, int top) {
     twips::move(*next, 6000, 520);
     next->showFirstFaceOf(*picNext[0]);
     connect(next, &ui::PictureBox::Click, this, [this, num] { picNext_Click(num); });
-    picNext.resize(std::max(picNext.size(), static_cast<std::size_t>(num) + 1));
-    picNext[static_cast<std::size_t>(num)] = next;
+    picNext.add(next);  // rows are made in order: this is element num
     ui::PictureBox& enable = picEnable.load(num);
     ui::adopt(enable, *picBackground);
     ui::Combo& priority = cmbPriority.load(num);

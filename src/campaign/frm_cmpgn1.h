@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -35,6 +36,32 @@ class WindowRegistry;
 }  // namespace vh::ui
 
 namespace vh {
+
+// The rows' Next buttons, element i for row i (0: the template). They are no control array, but
+// each is made with its row: asking for the button of a row not made yet makes that row.
+class RowButtons {
+  public:
+    explicit RowButtons(std::function<void(int)> makeRowsUpTo)
+        : makeRowsUpTo_(std::move(makeRowsUpTo)) {}
+
+    // Throws std::out_of_range for a row the entry does not have.
+    QPointer<ui::PictureButton>& operator[](std::size_t i) {
+        if (i >= buttons_.size()) {
+            makeRowsUpTo_(static_cast<int>(i));
+        }
+        return buttons_.at(i);
+    }
+    // The buttons made (the template's included).
+    std::size_t size() const { return buttons_.size(); }
+    // The button of the next row, as that row is made.
+    void add(ui::PictureButton* button) { buttons_.emplace_back(button); }
+    // Only the first `count` buttons stay.
+    void keep(std::size_t count) { buttons_.resize(count); }
+
+  private:
+    std::vector<QPointer<ui::PictureButton>> buttons_;
+    std::function<void(int)> makeRowsUpTo_;
+};
 
 // The frame of an outcome row: a box with its caption at the top left.
 class ObjectiveFrame : public QFrame {
@@ -67,12 +94,11 @@ class FrmCmpgn1 : public ui::Form {
     QWidget* Line3;
     QWidget* Line4;
     // The rows' arrays; element 0 is the hidden template, rows 1 to R are the entry's. A row's
-    // controls are made as it comes into view or when one of them is asked for (picNext holds
-    // the rows made).
+    // controls are made as it comes into view or when one of them is asked for.
     ui::ControlArray<ObjectiveFrame> frmObjective;
     ui::ControlArray<ui::Combo> cmbMapList;
     ui::ControlArray<ui::Combo> cmbScenList;
-    std::vector<QPointer<ui::PictureButton>> picNext;
+    RowButtons picNext{[this](int upTo) { frmObjective[upTo]; }};
     ui::ControlArray<ui::TextBox> txtMediaFile;  // in the hidden template frame: never seen
     ui::ControlArray<QWidget> Line1;
     ui::ControlArray<QWidget> Line2;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,8 @@ TEST_F(EntryScreenTest, ARowOutOfViewShowsThePrioritySwappedToItWhenPagedTo) {
     ASSERT_NE(screen, nullptr);
     FrmCmpgn1& w = *screen;
     chooseItem(w.cmbPriority[2], 8);  // row 9's
+    EXPECT_FALSE(w.picNext[10]->isEnabled()) << "asking for a row's Next makes the row";
+    EXPECT_THROW(w.picNext[11], std::out_of_range);
     for (int step = 0; step < 4; ++step) {
         click(*w.picObjLstDown);
     }
