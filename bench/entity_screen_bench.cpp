@@ -43,6 +43,22 @@ class StartedEditor {
         }
     }
 
+    // Back to the preview of the row, the screen hidden, and what the event loop would have
+    // delivered since delivered: each shown control posts itself a late update, and the
+    // toolkit looks through every event still waiting whenever it posts or drops one, so a pile
+    // left undelivered slows every window shown after it (the floor's too).
+    void backToPreview() {
+        if (main->mode() == vh::FrmKMV::Mode::Edit) {
+            main->picCancel_MouseDown();
+        }
+        if (auto* screen = forms.ifLoaded<vh::FrmEntities>()) {
+            screen->hide();
+        }
+        vh::bench::settleEvents();
+        main->lblScenName_Click(row);
+        vh::bench::settleEvents();
+    }
+
     vh::Model model;
     vh::bench::SilentMessages messages;
     vh::ui::WindowRegistry forms{model, messages};
@@ -72,15 +88,7 @@ void BM_EntityScreenOpen(benchmark::State& state) {
     vh::FrmKMV& main = *editor->main;
     for (auto _ : state) {
         state.PauseTiming();
-        // Back to the preview of the row, the screen hidden.
-        if (main.mode() == vh::FrmKMV::Mode::Edit) {
-            main.picCancel_MouseDown();
-        }
-        if (auto* screen = editor->forms.ifLoaded<vh::FrmEntities>()) {
-            screen->hide();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main.lblScenName_Click(editor->row);
+        editor->backToPreview();
         state.ResumeTiming();
         // Edit's release, then its Click; then Entities, and the screen drawn once.
         main.picEdit->disable();
@@ -89,6 +97,7 @@ void BM_EntityScreenOpen(benchmark::State& state) {
         main.picEntities_Click();
         benchmark::DoNotOptimize(editor->forms.get<vh::FrmEntities>().grab());
     }
+    editor->backToPreview();
 }
 BENCHMARK(BM_EntityScreenOpen)->Unit(benchmark::kMillisecond);
 
@@ -104,6 +113,7 @@ void BM_EntityScreenOpenFloor(benchmark::State& state) {
         return;
     }
     const QString path = QString::fromStdString(file->string());
+    editor->backToPreview();  // the same state as the screen's open starts from
     for (auto _ : state) {
         QWidget window;
         auto* label = new QLabel(&window);
