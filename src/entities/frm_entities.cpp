@@ -90,24 +90,6 @@ int bottomOf(const QWidget& row) {
     return twips::top(row) + twips::height(row);
 }
 
-// What makes the rows of a list up to the one asked for, each by `build` under its predecessor;
-// `rows` is the array whose made elements count the rows made.
-template <class W>
-std::function<void(int)> makerUpTo(const ui::ControlArray<W>& rows, std::function<void()> build) {
-    return [&rows, build = std::move(build)](int upTo) {
-        while (rows.createdUbound() < upTo) {
-            build();
-        }
-    };
-}
-
-// A list whose rows `build` makes as they come into view, counted by `rows`.
-template <class W>
-ui::LazyRows lazyRows(const ui::ControlArray<W>& rows, std::function<void()> build) {
-    return {[&rows] { return rows.createdUbound(); },
-            [&rows] { return bottomOf(rows[rows.createdUbound()]); }, std::move(build)};
-}
-
 int sideType(std::string_view cls) {
     return isSuspectClass(cls) ? kTypeSuspect : isHostageClass(cls) ? kTypeHostage : -1;
 }
@@ -182,7 +164,7 @@ void FrmEntities::designRows() {
             return ui::RowGroup{&cmbCharType[i], {&cmbCharName[i], &picLock[i]}};
         });
     charRows->attachArrows(*picCmbUp, *picCmbDown);
-    const auto makeCharRows = makerUpTo(cmbCharType, [this] { buildCharRow(); });
+    const auto makeCharRows = ui::makerUpTo(cmbCharType, [this] { buildCharRow(); });
     cmbCharType.setMaker(makeCharRows);
     cmbCharName.setMaker(makeCharRows);
     picLock.setMaker(makeCharRows);
@@ -275,8 +257,8 @@ void FrmEntities::designStripAndCells() {
     charPictures->attachArrows(*picCharsUp, *picCharsDown);
     // The strip holds a thumbnail per file of the characters folder, hundreds of them: each is
     // made when it comes into view, or when it is asked for.
-    picCharSmall.setMaker(makerUpTo(picCharSmall, [this] { buildThumb(); }));
-    charPictures->setLazyRows(lazyRows(picCharSmall, [this] { buildThumb(); }));
+    picCharSmall.setMaker(ui::makerUpTo(picCharSmall, [this] { buildThumb(); }));
+    charPictures->setLazyRows(ui::lazyRows(picCharSmall, [this] { buildThumb(); }));
     lblPicType = newLabel(this, {7080, 345, 1335, 255}, kText);
     lblPicName = newLabel(this, {6675, 570, 2100, 255}, kText);
     lblPicType->hide();
@@ -325,12 +307,12 @@ void FrmEntities::designStripAndCells() {
     cellRows->attachArrows(*picCellUp, *picCellDown);
     // A map has up to hundreds of cell groups: each row is made when it comes into view, or
     // when one of its controls is asked for.
-    const auto makeCellRows = makerUpTo(lblCell, [this] { buildCellRow(); });
+    const auto makeCellRows = ui::makerUpTo(lblCell, [this] { buildCellRow(); });
     lblCell.setMaker(makeCellRows);
     picCell.setMaker(makeCellRows);
     picVornCell.setMaker(makeCellRows);
     picE2Cell.setMaker(makeCellRows);
-    cellRows->setLazyRows(lazyRows(lblCell, [this] { buildCellRow(); }));
+    cellRows->setLazyRows(ui::lazyRows(lblCell, [this] { buildCellRow(); }));
 
     picAll = new ui::PictureButton(this, model(), designs::picAll);
     picNone = new ui::PictureButton(this, model(), designs::picNone);

@@ -158,6 +158,10 @@ void FrmKMV::designControls() {
         *this, ui::pagedLists::kScenarioList, [this] { return lblScenName.ubound(); },
         [this](int i) { return ui::RowGroup{&lblScenName[i]}; });
     scenList->attachArrows(*picScenLstUp, *picScenLstDown);
+    // A map may have hundreds of scenarios: each row is made when it comes into view, or when it
+    // is asked for.
+    lblScenName.setMaker(ui::makerUpTo(lblScenName, [this] { buildScenRow(); }));
+    scenList->setLazyRows(ui::lazyRows(lblScenName, [this] { buildScenRow(); }));
 
     connect(picBackground, &ui::PictureBox::MouseMove, this,
             [this] { activeControl().setFocusTo(picBackground); });
@@ -267,17 +271,15 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
 
     lblScenName.unloadAll();
     rowFiles_.assign(1, std::string());
+    rowNames_.assign(1, std::string());
     const std::vector<ScannedScenario> scan = scanScenarios();
-    const ui::Label& templ = lblScenName[0];
-    int k = 0;
     for (const ScannedScenario* file : scenariosOfMap(scan, vName)) {
-        ++k;
-        ui::Label& row = lblScenName.load(k);
-        twips::move(row, twips::left(templ), ui::pagedLists::kScenarioList.buildTop(k));
-        row.setCaption(file->ListedName);
-        row.setVisible(ui::pagedLists::kScenarioList.shows(twips::top(row)));
+        rowNames_.push_back(file->ListedName);
         rowFiles_.push_back(file->FileName);
     }
+    lblScenName.reserveUpTo(static_cast<int>(rowFiles_.size()) - 1);
+    scenList->laidOut();
+    scenList->buildRowsInView();
 
     picEdit->disable();
     picCancel->disable();
@@ -292,6 +294,16 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
     if (FrmEntities* entities = forms().ifLoaded<FrmEntities>()) {
         entities->sResetForList();
     }
+}
+
+void FrmKMV::buildScenRow() {
+    const int k = lblScenName.createdUbound() + 1;
+    const ui::Label& above = lblScenName[k - 1];  // row 1 stands under the template
+    const int top = twips::top(above) + twips::height(above);
+    ui::Label& row = lblScenName.load(k);
+    twips::move(row, twips::left(lblScenName[0]), top);
+    row.setCaption(rowNames_[static_cast<std::size_t>(k)]);
+    row.setVisible(scenList->showsNew(top));
 }
 
 std::vector<ScannedScenario> FrmKMV::scanScenarios() {

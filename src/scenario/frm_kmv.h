@@ -136,6 +136,9 @@ class FrmKMV : public ui::Form {
     // The scan that the start-up began, the first time; a scan of its own every later time.
     std::vector<ScannedScenario> scanScenarios();
     void readDataFiles();
+    // Makes the next row of the scenario list under the last one made, shown as the list shows a
+    // row made now.
+    void buildScenRow();
     // Mode texts, buttons and text boxes of a state that the list build does not set.
     void enterBrowse();
     void showCounts(const std::string& suspects, const std::string& hostages,
@@ -172,6 +175,7 @@ class FrmKMV : public ui::Form {
     std::future<void> reader_;
     std::future<void> pictureReader_;
     std::vector<std::string> rowFiles_;  // element k: the file of row k; element 0 unused
+    std::vector<std::string> rowNames_;  // element k: the caption of row k, until it is made
 };
 
 }  // namespace vh

@@ -8,7 +8,7 @@ namespace vh::ui {
 
 void sHighlightRow(const ControlArray<Label>& list, int index) {
     for (int i = 1; i <= list.ubound(); ++i) {
-        if (list.exists(i)) {
+        if (list.created(i)) {
             setBackColor(list[i], QColor(RowBackColor));
         }
     }

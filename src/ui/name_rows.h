@@ -19,7 +19,8 @@ class PictureBox;
 inline constexpr QRgb RowBackColor = qRgb(61, 54, 86);
 inline constexpr QRgb SelRowBackColor = qRgb(70, 45, 23);
 
-// Every row 1..n gets RowBackColor, then the clicked row SelRowBackColor.
+// Every row 1..n gets RowBackColor, then the clicked row SelRowBackColor. A row not made yet is
+// left alone: it is made in the row colour of its list.
 void sHighlightRow(const ControlArray<Label>& list, int index);
 
 // Reduces the list to row 1 (created when the list is empty): shown at Top 2 x Top of the

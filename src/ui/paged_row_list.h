@@ -13,6 +13,9 @@
 #include <functional>
 #include <vector>
 
+#include "ui/control_array.h"
+#include "ui/twips.h"
+
 class QWidget;
 
 namespace vh::ui {
@@ -61,6 +64,29 @@ struct LazyRows {
     std::function<int()> nextTop;     // the Top the next row takes, under row built()
     std::function<void()> buildNext;  // builds row built() + 1 in its place, shown as showsNew
 };
+
+// What makes the rows of a list up to the one asked for, each by `build` under its predecessor;
+// `rows` is the array whose made elements count the rows made (its maker).
+template <class W>
+std::function<void(int)> makerUpTo(const ControlArray<W>& rows, std::function<void()> build) {
+    return [&rows, build = std::move(build)](int upTo) {
+        while (rows.createdUbound() < upTo) {
+            build();
+        }
+    };
+}
+
+// A list whose rows `build` makes as they come into view, counted by `rows`: the next row stands
+// under the last one made (row 1 under the template).
+template <class W>
+LazyRows lazyRows(const ControlArray<W>& rows, std::function<void()> build) {
+    return {[&rows] { return rows.createdUbound(); },
+            [&rows] {
+                const W& last = rows[rows.createdUbound()];
+                return twips::top(last) + twips::height(last);
+            },
+            std::move(build)};
+}
 
 enum class Scroll {
     Down,  // the rows move up, later entries come into view

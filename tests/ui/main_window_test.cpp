@@ -10,6 +10,7 @@
 #include "ui/image.h"
 #include "ui/look.h"
 #include "ui/name_rows.h"
+#include "ui/paged_row_list.h"
 #include "ui/text_box.h"
 
 namespace vh::testing {
@@ -141,6 +142,36 @@ TEST_F(MainWindowTest, EachRowPreviewsTheFileItWasListedFrom) {
     click(showRow(w, other));
     EXPECT_EQ(text(*w.txtFullDesc), "The other alarm");
     EXPECT_EQ(text(*w.txtLoadingText), "") << "no loading-text line: the box is empty";
+}
+
+TEST_F(MainWindowTest, ALongListKeepsEveryRowInPlaceWhereverItIsMade) {
+    // 42 rows on Bank; those beyond the band are made when they come into view or are asked for,
+    // before the list moves (rows to 25) or after (the rest). Each must stand where the list
+    // laid out from the top and moved by its steps puts it, shown exactly inside the band.
+    Names expected = kBankScenarios;
+    for (int i = 1; i <= 30; ++i) {
+        const std::string name = "ZZ" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+        writeScenario(name + ".kmv", "Mission_Info\r\n{\r\n\tMapName\tBank\r\n}\r\n");
+        expected.push_back(name);
+    }
+    FrmKMV& w = start();
+    EXPECT_EQ(w.lblScenName[25].caption(), "ZZ13");
+    constexpr int kSteps = 20;
+    for (int i = 0; i < kSteps; ++i) {
+        click(*w.picScenLstDown);
+    }
+    ASSERT_EQ(rows(w), expected);
+    const auto& design = ui::pagedLists::kScenarioList;
+    for (int i = 1; i <= static_cast<int>(expected.size()); ++i) {
+        const int top = design.buildTop(i) - kSteps * design.step;
+        EXPECT_EQ(twips::top(w.lblScenName[i]), top) << i;
+        EXPECT_EQ(twips::left(w.lblScenName[i]), twips::left(w.lblScenName[0])) << i;
+        EXPECT_EQ(w.lblScenName[i].isVisible(), design.shows(top)) << i;
+        EXPECT_EQ(ui::backColor(w.lblScenName[i]), QColor(ui::RowBackColor)) << i;
+    }
+    click(showRow(w, 33));
+    EXPECT_EQ(model.gSelScenName, "ZZ21");
+    EXPECT_EQ(ui::backColor(w.lblScenName[33]), QColor(ui::SelRowBackColor));
 }
 
 TEST_F(MainWindowTest, ARowWhoseFileIsGoneIsToldAndTheListReadAgain) {
