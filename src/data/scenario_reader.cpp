@@ -294,9 +294,8 @@ class CellIndex {
                 break;
             }
             const std::uint64_t hash = hashOf(cell);
-            auto at = std::lower_bound(cells_.begin(), cells_.end(), hash,
-                                       [](const Cell& c, std::uint64_t h) { return c.hash < h; });
-            for (; at != cells_.end() && at->hash == hash; ++at) {
+            for (auto at = cells_.begin() + firstOf(hash); at != cells_.end() && at->hash == hash;
+                 ++at) {
                 if (std::string_view(text_).substr(at->at, at->size) == cell) {
                     found.push_back(at->group);
                 }
@@ -314,7 +313,8 @@ class CellIndex {
 
   private:
     // The names and lines are kept in one text and the cells in one table, sorted by their
-    // hash: a map's thousands of cells cost two blocks of memory, not one each.
+    // hash, with a table of each hash's first cell: a map's thousands of cells cost three blocks
+    // of memory, not one each, and a cell is found in a step or two.
     explicit CellIndex(const Table<CellGroup>& groups) {
         const std::size_t n = listedCount(groups);
         std::size_t bytes = 0;
@@ -341,6 +341,40 @@ class CellIndex {
         std::sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) {
             return a.hash != b.hash ? a.hash < b.hash : a.group < b.group;
         });
+        // Each hash's first cell, in a table of at least twice as many places as cells.
+        std::size_t places = 16;
+        while (places < 2 * cells_.size()) {
+            places *= 2;
+        }
+        first_.assign(places, kNoCell);
+        for (std::size_t i = 0; i < cells_.size(); ++i) {
+            if (i == 0 || cells_[i].hash != cells_[i - 1].hash) {
+                std::size_t place = placeOf(cells_[i].hash);
+                while (first_[place] != kNoCell) {
+                    place = (place + 1) & (first_.size() - 1);
+                }
+                first_[place] = static_cast<std::uint32_t>(i);
+            }
+        }
+    }
+
+    static constexpr std::uint32_t kNoCell = 0xFFFFFFFF;
+
+    std::size_t placeOf(std::uint64_t hash) const {
+        return static_cast<std::size_t>(hash ^ (hash >> 32)) & (first_.size() - 1);
+    }
+
+    // The index of the first cell of the hash in cells_; the end of cells_ when none has it.
+    std::size_t firstOf(std::uint64_t hash) const {
+        for (std::size_t place = placeOf(hash);; place = (place + 1) & (first_.size() - 1)) {
+            const std::uint32_t i = first_[place];
+            if (i == kNoCell) {
+                return cells_.size();
+            }
+            if (cells_[i].hash == hash) {
+                return i;
+            }
+        }
     }
 
     // The groups up to the first without a name.
@@ -396,6 +430,7 @@ class CellIndex {
     std::string text_;
     std::vector<Group> groups_;
     std::vector<Cell> cells_;
+    std::vector<std::uint32_t> first_;  // open addressing on the hash
 };
 
 // The group names of a start set and the flag of every group that one of them names.

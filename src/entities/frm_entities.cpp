@@ -493,25 +493,60 @@ void FrmEntities::lockAllBut(int open) {
     }
 }
 
-void FrmEntities::fillNames(int row, int type) {
+const Table<std::string>* FrmEntities::sideNames(int type) const {
     const Model& m = model();
-    ui::Combo& names = cmbCharName[row];
-    names.clearItems();
-    const Table<std::string>* side = type == kTypeSuspect   ? &m.gSuspectNames
-                                     : type == kTypeHostage ? &m.gHostageNames
-                                                            : nullptr;
-    if (side == nullptr) {
-        return;
-    }
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(side->count()));
-    for (const std::string& name : *side) {
+    return type == kTypeSuspect   ? &m.gSuspectNames
+           : type == kTypeHostage ? &m.gHostageNames
+                                  : nullptr;
+}
+
+const FrmEntities::SideItems& FrmEntities::sideItems(int type, const Table<std::string>& side) {
+    SideItems& kept = sideItems_[type == kTypeSuspect ? 0 : 1];
+    std::size_t n = 0;
+    bool same = kept.items != nullptr;
+    for (const std::string& name : side) {
         if (name.empty()) {
             break;
         }
-        items.append(ui::toQString(name));
+        same = same && n < kept.names.size() && kept.names[n] == name;
+        ++n;
     }
-    names.addItems(items);
+    if (same && n == kept.names.size()) {
+        return kept;
+    }
+    kept.names.assign(side.begin(), side.begin() + static_cast<std::ptrdiff_t>(n));
+    // A list that a row still shows stays with the window until it goes.
+    const bool shown = [&] {
+        for (int r = 1; r <= cmbCharName.createdUbound(); ++r) {
+            if (kept.items != nullptr && cmbCharName[r].model() == kept.items) {
+                return true;
+            }
+        }
+        return false;
+    }();
+    if (!shown) {
+        delete kept.items;
+    }
+    kept.items = new ui::SharedItems(kept.names, this);
+    return kept;
+}
+
+int FrmEntities::fillNames(int row, int type, std::string_view name) {
+    ui::Combo& names = cmbCharName[row];
+    const Table<std::string>* side = sideNames(type);
+    if (side == nullptr) {
+        names.clearItems();
+        return -1;
+    }
+    const SideItems& kept = sideItems(type, *side);
+    names.showShared(*kept.items);
+    const std::vector<std::string>& listed = kept.names;
+    for (auto at = listed.rbegin(); at != listed.rend(); ++at) {
+        if (*at == name) {
+            return static_cast<int>(listed.rend() - at) - 1;
+        }
+    }
+    return -1;
 }
 
 void FrmEntities::showRowName(int row, bool wholeList) {
@@ -520,20 +555,15 @@ void FrmEntities::showRowName(int row, bool wholeList) {
     const int type = cmbCharType[row].listIndex();
     ui::Combo& names = cmbCharName[row];
     if (wholeList) {
-        fillNames(row, type);
-        for (int j = names.listCount() - 1; j >= 0; --j) {
-            if (names.itemText(j) == slot.Name) {
-                names.showIndex(j);
-                return;
-            }
+        // The last item that is the character's name, found as the list is filled.
+        if (const int at = fillNames(row, type, slot.Name); at >= 0) {
+            names.showIndex(at);
         }
         return;
     }
     // A locked row shows only its name; its list is filled when the row is opened.
     names.clearItems();
-    const Table<std::string>* side = type == kTypeSuspect   ? &m.gSuspectNames
-                                     : type == kTypeHostage ? &m.gHostageNames
-                                                            : nullptr;
+    const Table<std::string>* side = sideNames(type);
     if (side != nullptr && std::find(side->begin(), side->end(), slot.Name) != side->end()) {
         names.addItem(slot.Name);
         names.showIndex(0);

@@ -26,6 +26,7 @@ namespace vh::ui {
 class BitmapControl;
 class Combo;
 class Image;
+class SharedItems;
 class Label;
 class PagedRowList;
 class PictureBox;
@@ -192,9 +193,11 @@ class FrmEntities : public ui::Form {
 
     // The open row, or 0 when every row is locked.
     int openRow() const;
-    // Row r's name list refilled with the names of the type's side (0 suspect, 1 hostage);
-    // other types leave it empty. Selects nothing.
-    void fillNames(int row, int type);
+    // The names of the type's side (0 suspect, 1 hostage); none for other types.
+    const Table<std::string>* sideNames(int type) const;
+    // Row r's name list refilled with the names of the type's side; other types leave it
+    // empty. Selects nothing; answers the index of the last item that is `name` (-1: none).
+    int fillNames(int row, int type, std::string_view name = {});
     // Row r's name list by its type, showing the slot's name (the last equal item); a locked
     // row's list holds that name alone.
     void showRowName(int row, bool wholeList);
@@ -251,6 +254,14 @@ class FrmEntities : public ui::Form {
     // The descriptions the two gun lists hold, as syncGunLists filled them.
     std::vector<std::string> priGunItems_;
     std::vector<std::string> secGunItems_;
+    // A side's names (up to the first empty one) as one list that the open row's name list
+    // shows: made again only when the side's names changed, not at every fill.
+    struct SideItems {
+        std::vector<std::string> names;
+        ui::SharedItems* items = nullptr;
+    };
+    const SideItems& sideItems(int type, const Table<std::string>& side);
+    SideItems sideItems_[2];
 };
 
 }  // namespace vh

@@ -111,7 +111,10 @@ class ControlArray {
         }
         W& element = *elements_[static_cast<std::size_t>(index)];
         element.hide();
-        QObject::disconnect(&element, nullptr, nullptr, nullptr);
+        // Its handlers run no more; its end still reaches those that keep something for it
+        // (destroyed() goes out through blocked signals; a disconnection would keep its box in
+        // the twips table, and a control made later at its address would stand in its place).
+        element.blockSignals(true);
         element.deleteLater();
         elements_[static_cast<std::size_t>(index)] = nullptr;
         while (elements_.size() > 1 && elements_.back().isNull()) {

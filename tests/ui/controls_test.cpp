@@ -421,11 +421,20 @@ TEST_F(ControlArrayTest, NewElementsCopyTheTemplateAndStartHidden) {
     EXPECT_THROW(rows.unload(0), std::invalid_argument);
 
     QPointer<ui::Label> gone = &rows[2];
+    int clicks = 0;
+    bool toldGone = false;
+    QObject::connect(gone, &ui::Label::Click, [&clicks] { ++clicks; });
+    QObject::connect(gone, &QObject::destroyed, [&toldGone] { toldGone = true; });
     rows.unload(2);
     EXPECT_EQ(rows.ubound(), 1);
     EXPECT_TRUE(gone->isHidden()) << "hidden at once, deleted after the event";
+    emit gone->Click();
+    EXPECT_EQ(clicks, 0) << "an unloaded element runs no handler";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
+    // Whoever keeps something for the element (the twips table its box) learns that it is gone:
+    // a control made later at the same address must not take its box.
+    EXPECT_TRUE(toldGone);
 
     // Comboes take the look but no items; images take the picture.
     auto* combo = new ui::Combo(box);
