@@ -203,8 +203,9 @@ void FrmCmpgn1::Form_Load() {
 void FrmCmpgn1::showEvent(QShowEvent* event) {
     if (picBackground->picturePath().empty()) {
         const std::string path = backgroundPath();
-        if (std::optional<QImage> image =
-                backgroundRead_ ? backgroundRead_->take() : ui::readImage(path)) {
+        if (std::optional<QImage> image = backgroundRead_ && !std::exchange(backgroundTaken_, true)
+                                              ? backgroundRead_->take()
+                                              : ui::readImage(path)) {
             picBackground->setPicture(path, QPixmap::fromImage(std::move(*image)));
         }
     }
@@ -223,7 +224,7 @@ bool FrmCmpgn1::openFirstEntry() {
     // built (or here, when that thread has not begun by then); the window puts it in place as
     // it is shown.
     backgroundRead_.emplace([path = backgroundPath()] { return ui::readImage(path); });
-    backgroundReader_ = std::async(std::launch::async, [this] { backgroundRead_->run(); });
+    backgroundReader_ = runAside([this] { backgroundRead_->run(); });
     list.sStartFirstEntry();
     sReloadEntryForm(std::move(*plan));
     show();

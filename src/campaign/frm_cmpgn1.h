@@ -171,6 +171,7 @@ class FrmCmpgn1 : public ui::Form {
     std::optional<QPixmap> openPicture_;
     std::optional<QPixmap> lockPicture_;
     std::optional<SharedTask<std::optional<QImage>>> backgroundRead_;
+    bool backgroundTaken_ = false;  // the read's result is taken once; a later show reads again
     std::future<void> backgroundReader_;  // ends before the read goes
 };
 

@@ -312,8 +312,10 @@ void readNativeInto(int folderFd, const char* name, const PathOf& pathOf, std::s
         throw FileNotFound(pathOf());
     }
     // The bytes go straight into the text, sized once by the file's size; the reads go on
-    // to the end whatever the size said, as the file may change while it is read. A read of a
-    // regular file that gives less than it was asked for has reached the end.
+    // to the end whatever the size said, as the file may change while it is read. Once a regular
+    // file has given the size it had when opened, a read that gives less than it was asked for
+    // has reached the end; before that a short read (a read is capped, and some file systems
+    // give less) goes on.
     struct stat info {};
     const bool sized = ::fstat(fd, &info) == 0;
     const bool regular = sized && S_ISREG(info.st_mode);
@@ -338,7 +340,7 @@ void readNativeInto(int folderFd, const char* name, const PathOf& pathOf, std::s
             throw FileUnreadable(pathOf());
         }
         used += static_cast<std::size_t>(n);
-        if (regular && static_cast<std::size_t>(n) < asked) {
+        if (regular && used >= expected && static_cast<std::size_t>(n) < asked) {
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <system_error>
 
 #include "data/errors.h"
 #include "data/fsys.h"
@@ -191,7 +192,16 @@ SharedScan::~SharedScan() {
 
 void SharedScan::begin() {
     const std::lock_guard lock(mutex_);
-    threads_.emplace_back([this] { help(); });
+    startHelper();
+}
+
+bool SharedScan::startHelper() {
+    try {
+        threads_.emplace_back([this] { help(); });
+        return true;
+    } catch (const std::system_error&) {
+        return false;  // no thread to be had: take() scans what no helper has begun
+    }
 }
 
 void SharedScan::list() {
@@ -216,8 +226,9 @@ void SharedScan::list() {
         const std::size_t helpers = std::min<std::size_t>(
             {count / kFilesPerThread, kMostThreads, std::thread::hardware_concurrency()});
         const std::lock_guard lock(mutex_);
-        for (std::size_t i = 0; i < helpers; ++i) {
-            threads_.emplace_back([this] { help(); });
+        std::size_t started = 0;
+        while (started < helpers && startHelper()) {
+            ++started;
         }
     });
 }

@@ -88,6 +88,7 @@ class SharedScan {
   private:
     void list();
     void help();
+    bool startHelper();  // under mutex_; false when the system gives no thread
 
     std::string dir_;
     KeepBytes keep_;

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <future>
+#include <system_error>
 #include <utility>
 
 namespace vh {
@@ -45,5 +46,16 @@ class SharedTask {
     std::future<T> result_;
     std::atomic<bool> begun_{false};
 };
+
+// Runs `work` on a thread of its own when the system gives one; the future waits for it when
+// it goes. When the system refuses a thread nothing runs aside: the tasks the work would have
+// begun are done by whoever takes them.
+inline std::future<void> runAside(std::function<void()> work) {
+    try {
+        return std::async(std::launch::async, std::move(work));
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
 
 }  // namespace vh

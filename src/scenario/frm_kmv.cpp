@@ -96,13 +96,13 @@ void FrmKMV::beginReads() {
     secGunsRead_.emplace([&m] { return readGunList(m, GunList::Secondary); });
     mapsRead_.emplace([&m] { return readStartMaps(m); });
     backgroundRead_.emplace([path = backgroundPath(m)] { return ui::readImage(path); });
-    reader_ = std::async(std::launch::async, [this] {
+    reader_ = runAside([this] {
         catalogueRead_->run();
         priGunsRead_->run();
         secGunsRead_->run();
         mapsRead_->run();
     });
-    pictureReader_ = std::async(std::launch::async, [this] { backgroundRead_->run(); });
+    pictureReader_ = runAside([this] { backgroundRead_->run(); });
 }
 
 void FrmKMV::designControls() {

@@ -138,9 +138,10 @@ void BitmapControl::decodePending() const {
     if (pending_.empty()) {
         return;
     }
-    if (auto picture = loadBitmap(pending_)) {
-        picture_ = std::move(*picture);
-    }
+    // The control names the pending file and has its size already: a file that went or broke
+    // since its header was read shows nothing rather than the picture before it.
+    auto picture = loadBitmap(pending_);
+    picture_ = picture ? std::move(*picture) : QPixmap();
     pending_.clear();
 }
 

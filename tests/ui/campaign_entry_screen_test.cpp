@@ -349,6 +349,19 @@ TEST_F(EntryScreenTest, TheCloseBoxActsAsMain) {
     EXPECT_EQ(model.gCampRows.get(1, 1).Priority, 2) << "the rows were stored";
 }
 
+TEST_F(EntryScreenTest, WithoutItsBackgroundTheScreenShowsAgainAfterBeingHidden) {
+    std::filesystem::remove(game.path() / "ScenShell/Ce/CE_Setup_background.bmp");
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->picBackground->picture().isNull());
+    screen->hide();  // as when minimised and restored
+    screen->show();
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_TRUE(screen->picBackground->picture().isNull());
+    EXPECT_TRUE(messages.texts().empty());
+}
+
 TEST_F(EntryScreenTest, AStartScenarioThatCannotBeOpenedLeavesTheListAsItWas) {
     game.write("Scenarios/VAULT.kmv", "\tMapName\tBank\r\nObjectives\r\n{\r\nHostage Rescue\r\n");
     FrmCmpgn& list = openList();

@@ -661,6 +661,14 @@ TEST_F(ImageTest, APictureReadWhenShownTakesItsSizeAtOnceAndShowsItsPixels) {
     EXPECT_TRUE(image->setPictureWhenShown(model.gEntitiesArtDir + "Scn_radio_button2.bmp"));
     EXPECT_EQ(image->size(), QSize(10, 10));
     EXPECT_EQ(image->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
+
+    // A file that goes after its header was read and before it is drawn shows nothing, never the
+    // picture before it under the new name.
+    form.hide();
+    EXPECT_TRUE(image->setPictureWhenShown(model.gEntitiesArtDir + "scn_RADIO_button1.bmp"));
+    std::filesystem::remove(game.path() / "scenshell/ENTITIES/Scn_radio_button1.bmp");
+    showActive(form);
+    EXPECT_TRUE(image->picture().isNull());
 }
 
 }  // namespace
