@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,13 @@ std::string fullSizeGameFolder() {
 }  // namespace vh::bench
 
 int main(int argc, char** argv) {
+    // --ratio_pairs: the benchmark and the floor of each ratio, a pair a line, and nothing run.
+    if (argc == 2 && std::string_view(argv[1]) == "--ratio_pairs") {
+        for (const auto& r : vh::bench::ratios()) {
+            std::printf("%s %s\n", r.measured.c_str(), r.floor.c_str());
+        }
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
