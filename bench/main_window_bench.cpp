@@ -81,7 +81,10 @@ bool haveGame(benchmark::State& state, std::string& folder) {
 // ---------------------------------------------------------------------------------------------
 // startup
 
-// The editor from nothing: each run its own model, registry and windows.
+// The editor from nothing: each run its own model, registry and windows. Between two runs the
+// events left are delivered, as the program starts with none: undelivered, they would pile up
+// run after run, and Qt looks through them all whenever a control posts an event of a kind it
+// merges (a layout request) while it has one waiting.
 struct Editor {
     explicit Editor(const std::string& folder) { model.setFolders(folder); }
     vh::Model model;
@@ -101,7 +104,7 @@ void BM_StartUp(benchmark::State& state) {
         window.repaint();
         state.PauseTiming();
         editor->forms.unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        vh::bench::settleEvents();
         editor.reset();
         state.ResumeTiming();
     }
@@ -125,6 +128,7 @@ void BM_StartUpFloor(benchmark::State& state) {
         window->repaint();
         state.PauseTiming();
         window.reset();
+        vh::bench::settleEvents();
         state.ResumeTiming();
     }
 }

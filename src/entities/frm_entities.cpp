@@ -1190,7 +1190,7 @@ void FrmEntities::layCellRow(int g, bool created) {
     }
 }
 
-std::string FrmEntities::cellRowName(int g) const {
+const std::string& FrmEntities::cellRowName(int g) const {
     if (lblCell.created(g)) {
         return lblCell[g].caption();
     }

@@ -234,7 +234,7 @@ class FrmEntities : public ui::Form {
     // Lays cell row g under its predecessor and shows its group: caption, radios by the flags.
     void layCellRow(int g, bool created);
     // The caption of cell row g, made or not.
-    std::string cellRowName(int g) const;
+    const std::string& cellRowName(int g) const;
 
     // Shows the picture of a screen file that many controls show (locks, radios), decoded once.
     bool showArt(ui::BitmapControl& control, const std::string& path);

@@ -129,6 +129,8 @@ void Combo::paintEvent(QPaintEvent* /*event*/) {
         if (keptFace_.paint(*this, shown, [this](QPaintDevice& face) { drawFace(face); })) {
             return;
         }
+    } else {
+        keptFace_.forget();
     }
     drawFace(*this);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QPaintDevice;
 class QWidget;
@@ -27,15 +28,26 @@ class KeptFace {
         bool operator==(const Shown&) const = default;
     };
 
+    KeptFace() = default;
+    KeptFace(const KeptFace&) = delete;
+    KeptFace& operator=(const KeptFace&) = delete;
+    ~KeptFace();
+
     // Draws the control's face (in its paint event) from the kept picture, drawn afresh by
     // `draw` onto a picture of the ground under the control when anything it shows changed.
-    // False, drawing nothing, when the control does not lie straight on a picture box that
-    // fills its ground: the control draws itself. Only for a control that no other control lies
-    // under or over.
+    // The ground is the picture box's picture and what the controls of the box that lie under
+    // the control show: each a kept face or a plain image. False, drawing nothing, when the
+    // control does not lie straight on a picture box that fills its ground, or another control
+    // lies under it: the control draws itself.
     bool paint(QWidget& control, const Shown& shown,
                const std::function<void(QPaintDevice&)>& draw);
+    // The control draws itself this time: the face kept is no longer what it shows.
+    void forget() { key_.reset(); }
 
   private:
+    bool groundUnder(const QWidget& control, const QWidget& box,
+                     std::vector<const QWidget*>* controls, std::vector<qint64>& under);
+
     struct Key {
         Shown shown;
         qint64 palette = 0;
@@ -44,10 +56,14 @@ class KeptFace {
         qreal ratio = 0;
         qint64 ground = 0;  // the picture box's picture
         unsigned groundColour = 0;
+        // What the controls under the control show: for each, its place and what it draws.
+        std::vector<qint64> under;
         bool operator==(const Key&) const = default;
     };
     std::optional<Key> key_;
     QImage face_;
+    quint64 drawn_ = 0;  // which drawing of all kept faces face_ is: new at each redraw
+    const QWidget* control_ = nullptr;
 };
 
 }  // namespace vh::ui

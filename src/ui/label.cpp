@@ -37,6 +37,8 @@ void Label::paintEvent(QPaintEvent* event) {
         if (keptFace_.paint(*this, shown, [this](QPaintDevice& face) { drawFace(face); })) {
             return;
         }
+    } else {
+        keptFace_.forget();
     }
     QLabel::paintEvent(event);
 }

@@ -390,6 +390,43 @@ TEST_F(ComboWheelTest, ACaptionThatKeepsItsFaceShowsWhatItWouldDrawAfresh) {
         });
 }
 
+// A caption lying over other controls takes what they show as its ground: a caption under it
+// (keeping its own face) and a plain image; a change of either shows through.
+TEST_F(ComboWheelTest, ACaptionOverOtherControlsShowsWhatItWouldDrawAfresh) {
+    auto& form = forms.get<ui::Form>();
+    ui::PictureBox& box = colouredBox(form);
+    const auto caption = [&](int top, const char* text) {
+        auto* label = new ui::Label(&box);
+        twips::place(*label, {600, top, 1500, 255});
+        label->setFont(ui::designFont(8.25, true));
+        ui::setForeColor(*label, QColor(192, 192, 192));
+        label->setCaption(text);
+        label->setKeepsFace(true);
+        return label;
+    };
+    const auto square = [](QColor colour) {
+        QPixmap picture(9, 9);
+        picture.fill(colour);
+        return picture;
+    };
+    ui::Label* under = caption(300, "Flee");
+    ui::setBackColor(*under, QColor(0, 64, 0));
+    auto* image = new ui::Image(&box);
+    image->setPicture("tick", square(Qt::red));
+    twips::move(*image, 1800, 480);
+    ui::Label* over = caption(510, "Stay");
+    showActive(form);
+    expectKeptFacesAsDrawnAfresh(
+        form, *over,
+        {
+            {"over a caption and an image", [] {}},
+            {"the caption under recoloured", [&] { ui::setBackColor(*under, QColor(0, 0, 96)); }},
+            {"the image under changed", [&] { image->setPicture("tick", square(Qt::yellow)); }},
+            {"the image gone", [&] { image->hide(); }},
+            {"moved off them", [&] { twips::move(*over, 600, 1200); }},
+        });
+}
+
 class ControlArrayTest : public WindowTest {};
 
 TEST_F(ControlArrayTest, NewElementsCopyTheTemplateAndStartHidden) {
