@@ -442,6 +442,8 @@ std::vector<CampaignRecord> readCampText(std::string_view bytes, std::string_vie
 
 CampaignRows readCampRows(std::string_view bytes, std::string_view file) {
     CampaignRows rows;
+    // A record a line: the rows' storage in one piece.
+    rows.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     text::LineReader reader(bytes);
     while (const auto line = reader.next()) {
         if (!blankLine(*line)) {

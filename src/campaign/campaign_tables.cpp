@@ -1,6 +1,7 @@
 #include "campaign/campaign_tables.h"
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -53,70 +54,117 @@ std::vector<bool> takenEntryNumbers(const CampaignRows& rows) {
 
 }  // namespace
 
-CampaignRows::CampaignRows(const CampaignRows& other)
-    : entries_(other.entries_.size()), size_(other.size_) {
+// The first block of a table holds this many rows; each next one twice the last, up to
+// kMostBlockRows.
+constexpr std::size_t kFirstBlockRows = 16;
+constexpr std::size_t kMostBlockRows = 1024;
+// The row pointers an entry has room for when its first row is made: enough for most entries.
+constexpr std::size_t kEntryRowsAtFirst = 16;
+
+CampaignRows::CampaignRows(const CampaignRows& other) : CampaignRows() {
+    reserve(other.size_);
     for (std::size_t e = 0; e < entries_.size(); ++e) {
-        if (other.entries_[e]) {
-            entries_[e] = std::make_unique<Rows>(*other.entries_[e]);
+        std::vector<CampaignRow*>& rows = entries_[e];
+        rows.reserve(other.entries_[e].size());
+        for (const CampaignRow* row : other.entries_[e]) {
+            CampaignRow* copy = make();
+            *copy = *row;
+            rows.push_back(copy);
         }
     }
+    size_ = other.size_;
 }
 
 CampaignRows& CampaignRows::operator=(const CampaignRows& other) {
     CampaignRows copy(other);
-    entries_.swap(copy.entries_);
-    std::swap(size_, copy.size_);
+    *this = std::move(copy);
     return *this;
 }
 
 // The source keeps a table of empty entries, so that it stays usable: the entry table is one
 // allocation, far less than the rows that moved.
 CampaignRows::CampaignRows(CampaignRows&& other) : CampaignRows() {
-    entries_.swap(other.entries_);
-    std::swap(size_, other.size_);
+    *this = std::move(other);
 }
 
 CampaignRows& CampaignRows::operator=(CampaignRows&& other) noexcept {
     if (this != &other) {
         entries_.swap(other.entries_);
+        blocks_.swap(other.blocks_);
         std::swap(size_, other.size_);
         other.clear();
     }
     return *this;
 }
 
+CampaignRows::Block::Block(std::size_t size)
+    : rows_(std::allocator<CampaignRow>().allocate(size)), size_(size) {}
+
+CampaignRows::Block::Block(Block&& other) noexcept
+    : rows_(std::exchange(other.rows_, nullptr)),
+      size_(std::exchange(other.size_, 0)),
+      used_(std::exchange(other.used_, 0)) {}
+
+CampaignRows::Block::~Block() {
+    if (rows_ != nullptr) {
+        std::destroy_n(rows_, used_);
+        std::allocator<CampaignRow>().deallocate(rows_, size_);
+    }
+}
+
+CampaignRow* CampaignRows::Block::make() {
+    return used_ < size_ ? std::construct_at(rows_ + used_++) : nullptr;
+}
+
+void CampaignRows::reserve(std::size_t count) {
+    if (count > 0 && (blocks_.empty() || blocks_.back().room() < count)) {
+        blocks_.emplace_back(count);
+    }
+}
+
+CampaignRow* CampaignRows::make() {
+    CampaignRow* row = blocks_.empty() ? nullptr : blocks_.back().make();
+    if (row == nullptr) {
+        const std::size_t last = blocks_.empty() ? 0 : blocks_.back().size();
+        blocks_.emplace_back(std::clamp(last * 2, kFirstBlockRows, kMostBlockRows));
+        row = blocks_.back().make();
+    }
+    return row;
+}
+
 CampaignRow& CampaignRows::row(int e, int r) {
     checkBounds(e, r);
-    std::unique_ptr<Rows>& rows = entries_[static_cast<std::size_t>(e)];
-    if (!rows) {
-        rows = std::make_unique<Rows>();
+    std::vector<CampaignRow*>& rows = entries_[static_cast<std::size_t>(e)];
+    const auto wanted = static_cast<std::size_t>(r) + 1;
+    if (rows.size() < wanted) {
+        rows.reserve(std::max(wanted, kEntryRowsAtFirst));
+        size_ += wanted - rows.size();
+        while (rows.size() < wanted) {
+            rows.push_back(make());
+        }
     }
-    if (rows->size() <= static_cast<std::size_t>(r)) {
-        size_ += static_cast<std::size_t>(r) + 1 - rows->size();
-        rows->resize(static_cast<std::size_t>(r) + 1);
-    }
-    return (*rows)[static_cast<std::size_t>(r)];
+    return *rows[static_cast<std::size_t>(r)];
 }
 
 const CampaignRow& CampaignRows::get(int e, int r) const {
     static const CampaignRow empty;
     checkBounds(e, r);
-    const Rows* rows = entries_[static_cast<std::size_t>(e)].get();
-    return rows && static_cast<std::size_t>(r) < rows->size() ? (*rows)[static_cast<std::size_t>(r)]
-                                                              : empty;
+    const std::vector<CampaignRow*>& rows = entries_[static_cast<std::size_t>(e)];
+    return static_cast<std::size_t>(r) < rows.size() ? *rows[static_cast<std::size_t>(r)] : empty;
 }
 
 bool CampaignRows::entryInUse(int e) const {
     checkBounds(e, 0);
-    const Rows* rows = entries_[static_cast<std::size_t>(e)].get();
-    return rows && std::any_of(rows->begin(), rows->end(),
-                               [](const CampaignRow& row) { return row.inUse(); });
+    const std::vector<CampaignRow*>& rows = entries_[static_cast<std::size_t>(e)];
+    return std::any_of(rows.begin(), rows.end(),
+                       [](const CampaignRow* row) { return row->inUse(); });
 }
 
 void CampaignRows::clear() {
     for (auto& rows : entries_) {
-        rows.reset();
+        std::vector<CampaignRow*>().swap(rows);
     }
+    blocks_.clear();
     size_ = 0;
 }
 

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <random>
@@ -70,11 +69,9 @@ class CampaignRows {
     template <class Visit>
     void forEach(Visit&& visit) const {
         for (std::size_t e = 0; e < entries_.size(); ++e) {
-            if (const Rows* rows = entries_[e].get()) {
-                int r = 0;
-                for (const CampaignRow& row : *rows) {
-                    visit(static_cast<int>(e), r++, row);
-                }
+            int r = 0;
+            for (const CampaignRow* row : entries_[e]) {
+                visit(static_cast<int>(e), r++, *row);
             }
         }
     }
@@ -82,6 +79,8 @@ class CampaignRows {
     // The number of rows that exist.
     std::size_t size() const { return size_; }
     bool empty() const { return size() == 0; }
+    // Room for `count` more rows without another allocation for their storage.
+    void reserve(std::size_t count);
     // Every row back to the empty row.
     void clear();
 
@@ -89,10 +88,31 @@ class CampaignRows {
     friend bool operator==(const CampaignRows& a, const CampaignRows& b);
 
   private:
-    // Rows 0 up to the highest written; a deque keeps references valid as it grows.
-    using Rows = std::deque<CampaignRow>;
-    // By entry number; empty for an entry never written.
-    std::vector<std::unique_ptr<Rows>> entries_;
+    // A new empty row, placed in the last block of storage (a new block when it is full).
+    CampaignRow* make();
+
+    // The rows live in blocks that never move, each holding many rows, so that a table of
+    // thousands of rows takes few allocations and references stay valid as rows are added. A row
+    // is made in its block's storage only when it is needed, while it is about to be written.
+    class Block {
+      public:
+        explicit Block(std::size_t size);
+        Block(Block&& other) noexcept;
+        Block& operator=(Block&&) = delete;
+        ~Block();
+        // A new empty row, or nullptr when the block is full.
+        CampaignRow* make();
+        std::size_t size() const { return size_; }
+        std::size_t room() const { return size_ - used_; }
+
+      private:
+        CampaignRow* rows_;
+        std::size_t size_;
+        std::size_t used_ = 0;  // rows 0 to used_ - 1 are made
+    };
+    std::vector<Block> blocks_;
+    // By entry number, rows 0 up to the highest written; empty for an entry never written.
+    std::vector<std::vector<CampaignRow*>> entries_;
     std::size_t size_ = 0;  // the rows that exist, kept as rows are made
 };
 
