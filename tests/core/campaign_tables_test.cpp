@@ -72,6 +72,15 @@ TEST(CampaignRowsTest, KeepsReferencesValidAsAnEntryGrowsAndCopiesDeep) {
     }
     EXPECT_EQ(&rows.row(5, 1), &first);
     EXPECT_EQ(first.Map, "MAPA");
+    // Rows of other entries, past a reserve and well beyond the storage made so far.
+    rows.reserve(50);
+    for (int e = 100; e < 400; ++e) {
+        rows.row(e, 10).Map = "MAPC";
+    }
+    EXPECT_EQ(&rows.row(5, 1), &first);
+    EXPECT_EQ(first.Map, "MAPA");
+    EXPECT_EQ(rows.get(399, 10).Map, "MAPC");
+    EXPECT_EQ(rows.size(), 101u + 300u * 11u);
 
     CampaignRows copy = rows;
     copy.row(5, 1).Map = "CHANGED";
