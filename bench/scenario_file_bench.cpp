@@ -389,11 +389,9 @@ EditFixture& editFixture() {
 // last read is made anew, as the floor makes its own.
 void BM_EditApply(benchmark::State& state) {
     EditFixture& f = editFixture();
-    vh::Table<vh::CellGroup> otherMap;
-    otherMap.add({.Name = "Elsewhere", .GroupLine = "Elsewhere\t1"});
     for (auto _ : state) {
         state.PauseTiming();
-        benchmark::DoNotOptimize(vh::sRoom(otherMap, {}));
+        vh::bench::forgetKeptCellIndex();
         state.ResumeTiming();
         const vh::ScenarioRead read = vh::sReadScenarioFile(f.model, f.path, vh::ReadMode::Full);
         benchmark::DoNotOptimize(vh::applyScenarioRead(f.model, read));
