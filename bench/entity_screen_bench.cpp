@@ -13,6 +13,7 @@
 #include "data/fsys.h"
 #include "data/model.h"
 #include "entities/frm_entities.h"
+#include "full_size_game.h"
 #include "ratio.h"
 #include "scenario/frm_kmv.h"
 #include "ui/label.h"
@@ -57,6 +58,7 @@ class StartedEditor {
         vh::bench::settleEvents();
         main->lblScenName_Click(row);
         vh::bench::settleEvents();
+        vh::bench::forgetKeptCellIndex();  // each open is the first on its map
     }
 
     vh::Model model;
