@@ -390,6 +390,17 @@ class RecordParser {
     int lineNo_;
 };
 
+// The lines of the bytes, the last one counted even without its line end; found by the C
+// library's search for the line ends, which outruns a count of every byte on lines this long.
+std::size_t lineCount(std::string_view bytes) {
+    std::size_t count = 1;
+    for (std::size_t pos = bytes.find('\n'); pos != std::string_view::npos;
+         pos = bytes.find('\n', pos + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 bool blankLine(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -430,7 +441,7 @@ CampaignFileBytes buildCampaignFiles(const CampaignRows& rows, std::string_view 
 
 std::vector<CampaignRecord> readCampText(std::string_view bytes, std::string_view file) {
     std::vector<CampaignRecord> records;
-    records.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    records.reserve(lineCount(bytes));
     text::LineReader reader(bytes);
     while (const auto line = reader.next()) {
         if (!blankLine(*line)) {
@@ -443,7 +454,7 @@ std::vector<CampaignRecord> readCampText(std::string_view bytes, std::string_vie
 CampaignRows readCampRows(std::string_view bytes, std::string_view file) {
     CampaignRows rows;
     // A record a line: the rows' storage in one piece.
-    rows.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    rows.reserve(lineCount(bytes));
     text::LineReader reader(bytes);
     while (const auto line = reader.next()) {
         if (!blankLine(*line)) {
