@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -47,6 +49,25 @@ class RecordingReporter : public benchmark::ConsoleReporter {
         double cpu;
     };
     std::map<std::string, Times> times;
+
+    // Adds this run's times to the file ("name wall cpu" a line) and takes those of earlier runs
+    // that this one did not measure.
+    void exchangeTimes(const std::string& file) {
+        if (std::FILE* in = std::fopen(file.c_str(), "r")) {
+            char name[512];
+            Times t{};
+            while (std::fscanf(in, "%511s %lf %lf", name, &t.wall, &t.cpu) == 3) {
+                times.try_emplace(name, t);
+            }
+            std::fclose(in);
+        }
+        if (std::FILE* out = std::fopen(file.c_str(), "w")) {
+            for (const auto& [name, t] : times) {
+                std::fprintf(out, "%s %.17g %.17g\n", name.c_str(), t.wall, t.cpu);
+            }
+            std::fclose(out);
+        }
+    }
 };
 
 }  // namespace
@@ -84,12 +105,27 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    // --ratio_times=<file>: the times of earlier runs are read from the file and this run's are
+    // added to it, so that a benchmark and its floor can each run in a process of their own.
+    std::string timesFile;
+    constexpr std::string_view kTimes = "--ratio_times=";
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with(kTimes)) {
+            timesFile = argv[i] + kTimes.size();
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            break;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
     }
     vh::bench::RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!timesFile.empty()) {
+        reporter.exchangeTimes(timesFile);
+    }
     benchmark::Shutdown();
     // The table may end in a colour reset without a line end; the ratio lines start clean.
     std::printf("\n");
