@@ -86,17 +86,8 @@ class LoadedList {
 };
 
 LoadedList* loadedList(benchmark::State& state) {
-    const std::string folder = vh::bench::fullSizeGameFolder();
-    if (folder.empty()) {
-        state.SkipWithError("no full-size game folder (bench/run makes one)");
-        return nullptr;
-    }
-    LoadedList* loaded = &vh::bench::keptWindows<LoadedList>(folder);
-    if (loaded->row == 0) {
-        state.SkipWithError("the game has no campaign LONGWAR");
-        return nullptr;
-    }
-    return loaded;
+    return vh::bench::keptGameWindows<LoadedList>(
+        state, [](const LoadedList& w) { return w.row != 0; }, "the game has no campaign LONGWAR");
 }
 
 void BM_CampaignListOpen(benchmark::State& state) {

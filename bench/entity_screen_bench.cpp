@@ -69,17 +69,9 @@ class StartedEditor {
 };
 
 StartedEditor* startedEditor(benchmark::State& state) {
-    const std::string folder = vh::bench::fullSizeGameFolder();
-    if (folder.empty()) {
-        state.SkipWithError("no full-size game folder (bench/run makes one)");
-        return nullptr;
-    }
-    StartedEditor* started = &vh::bench::keptWindows<StartedEditor>(folder);
-    if (started->row == 0) {
-        state.SkipWithError("the game has no scenario SCEN0026 on Site001");
-        return nullptr;
-    }
-    return started;
+    return vh::bench::keptGameWindows<StartedEditor>(
+        state, [](const StartedEditor& w) { return w.row != 0; },
+        "the game has no scenario SCEN0026 on Site001");
 }
 
 void BM_EntityScreenOpen(benchmark::State& state) {

@@ -50,17 +50,9 @@ class EditedCampaign {
 };
 
 EditedCampaign* editedCampaign(benchmark::State& state) {
-    const std::string folder = vh::bench::fullSizeGameFolder();
-    if (folder.empty()) {
-        state.SkipWithError("no full-size game folder (bench/run makes one)");
-        return nullptr;
-    }
-    EditedCampaign* edited = &vh::bench::keptWindows<EditedCampaign>(folder);
-    if (!edited->opened) {
-        state.SkipWithError("the game has no campaign LONGWAR");
-        return nullptr;
-    }
-    return edited;
+    return vh::bench::keptGameWindows<EditedCampaign>(
+        state, [](const EditedCampaign& w) { return w.opened; },
+        "the game has no campaign LONGWAR");
 }
 
 void BM_EntryScreenBuild(benchmark::State& state) {

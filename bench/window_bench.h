@@ -1,12 +1,16 @@
 // What the window benchmarks share: the application, offscreen, and messages that nobody reads.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <QApplication>
 #include <QByteArray>
+#include <string>
 #include <string_view>
 #include <utility>
 
 #include "lifetime.h"
+#include "ratio.h"
 #include "ui/messages.h"
 
 namespace vh::bench {
@@ -53,6 +57,24 @@ Windows& keptWindows(Args&&... args) {
         });
     }
     return *kept;
+}
+
+// The kept windows of a benchmark on the full-size game folder; none, and the benchmark skipped,
+// when there is no such folder or the windows lack what it measures (`ready` false: `missing`
+// says what).
+template <class Windows, class Ready>
+Windows* keptGameWindows(benchmark::State& state, Ready ready, const char* missing) {
+    const std::string folder = fullSizeGameFolder();
+    if (folder.empty()) {
+        state.SkipWithError("no full-size game folder (bench/run makes one)");
+        return nullptr;
+    }
+    Windows* windows = &keptWindows<Windows>(folder);
+    if (!ready(*windows)) {
+        state.SkipWithError(missing);
+        return nullptr;
+    }
+    return windows;
 }
 
 }  // namespace vh::bench
