@@ -38,6 +38,16 @@ class EntityPathTest : public MainWindowTest {
         click(*w.picEdit);
         ASSERT_EQ(w.mode(), FrmKMV::Mode::Edit);
     }
+    // New, the name typed into the dialog, OK: the main window creates that scenario.
+    static void createNew(FrmKMV& w, ui::WindowRegistry& windows, std::string_view name) {
+        click(*w.picNew);
+        auto* dialog = windows.ifLoaded<FrmNewDlg>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitActive(*dialog));
+        type(*dialog, name);
+        click(*dialog->picOK);
+        ASSERT_EQ(w.mode(), FrmKMV::Mode::Create);
+    }
     // Entities: the screen shown, and the user working in it.
     FrmEntities& showEntities(FrmKMV& w) {
         click(*w.picEntities);
@@ -115,13 +125,7 @@ TEST_F(EntityPathTest, WholePath) {
 
 TEST_F(EntityPathTest, CreatePath) {
     FrmKMV& w = start();
-    click(*w.picNew);
-    auto* dialog = forms.ifLoaded<FrmNewDlg>();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitActive(*dialog));
-    type(*dialog, "HEIST");
-    click(*dialog->picOK);
-    ASSERT_EQ(w.mode(), FrmKMV::Mode::Create);
+    ASSERT_NO_FATAL_FAILURE(createNew(w, forms, "HEIST"));
     FrmEntities& e = showEntities(w);
 
     const CharacterSlot& s = model.gSlots[1];
@@ -232,15 +236,6 @@ TEST_F(EntityPathTest, TheScreenShowsTheSameWheneverItsControlsAreMade) {
     }
     writeScenario("QUIET.kmv", quiet);
     const auto askForAControl = [](FrmEntities& e) { EXPECT_EQ(e.lblName->caption(), ""); };
-    const auto createNew = [](FrmKMV& w, ui::WindowRegistry& windows) {
-        click(*w.picNew);
-        auto* dialog = windows.ifLoaded<FrmNewDlg>();
-        ASSERT_NE(dialog, nullptr);
-        ASSERT_TRUE(waitActive(*dialog));
-        type(*dialog, "HEIST");
-        click(*dialog->picOK);
-        ASSERT_EQ(w.mode(), FrmKMV::Mode::Create);
-    };
     struct Path {
         const char* name;
         std::function<void(FrmKMV&, ui::WindowRegistry&)> walk;
@@ -248,7 +243,7 @@ TEST_F(EntityPathTest, TheScreenShowsTheSameWheneverItsControlsAreMade) {
     const Path paths[] = {
         {"Edit", [&](FrmKMV& w, ui::WindowRegistry&) { edit(w, "VAULT"); }},
         {"Edit without characters", [&](FrmKMV& w, ui::WindowRegistry&) { edit(w, "QUIET"); }},
-        {"New", createNew},
+        {"New", [&](FrmKMV& w, ui::WindowRegistry& windows) { createNew(w, windows, "HEIST"); }},
         {"a map and back, then Edit",
          [&](FrmKMV& w, ui::WindowRegistry&) {
              click(*w.picMapNameR);
@@ -259,7 +254,7 @@ TEST_F(EntityPathTest, TheScreenShowsTheSameWheneverItsControlsAreMade) {
          [&](FrmKMV& w, ui::WindowRegistry& windows) {
              edit(w, "VAULT");
              click(*w.picCancel);
-             createNew(w, windows);
+             createNew(w, windows, "HEIST");
          }},
     };
     for (const Path& path : paths) {
