@@ -34,6 +34,7 @@ class MultiLineTextBox : public QPlainTextEdit {
     explicit MultiLineTextBox(QWidget* parent);
 
     std::optional<std::string> text1252() const;
+    // Shows the text with the cursor at its start, scrolled to the top, with nothing to undo.
     void setText1252(std::string_view text);
 
   protected:
@@ -41,6 +42,10 @@ class MultiLineTextBox : public QPlainTextEdit {
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+  private:
+    // Whether the box shows the text just as setting it would leave it.
+    bool showsAsSet(const QString& text) const;
 };
 
 // A multi-line text box made only when something needs it. A box costs Qt a document with its
