@@ -73,37 +73,79 @@ std::string entryLine(std::initializer_list<std::string_view> fields) {
     return line;
 }
 
-// The number form of the flags: a space (a "-" for a negative number), the digits, a space.
-void appendNumberForm(std::string& out, long long number) {
-    char digits[24];
-    const auto magnitude = static_cast<unsigned long long>(number < 0 ? -number : number);
-    out += number < 0 ? '-' : ' ';
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, magnitude).ptr);
-    out += ' ';
-}
+// The bytes of a character line that ask for a closer look: a comma (a TAB in the file, refused
+// in a start cell), a CR (a CR LF becomes one TAB), and the first byte of a comment mark.
+enum LineMarks : unsigned { kCommaSeen = 1, kReturnSeen = 2, kCommentByteSeen = 4 };
 
-// Appends one field of a character line and the TABs after it. Every comma and every CR LF of
-// the value becomes a TAB.
-void appendField(std::string& out, std::string_view value, std::size_t tabs) {
-    // One pass over the appended bytes makes the commas TABs and notes a CR; only a value with a
-    // CR, which may end a line, is written again byte by byte.
-    const std::size_t at = out.size();
-    out.append(value);
-    bool cr = false;
-    for (auto c = out.begin() + static_cast<std::ptrdiff_t>(at); c != out.end(); ++c) {
-        cr |= *c == '\r';
-        *c = *c == ',' ? '\t' : *c;  // a select, not a branch, so that the loop can vectorize
+constexpr std::array<unsigned char, 256> kMarksOf = [] {
+    std::array<unsigned char, 256> marks{};
+    marks[static_cast<unsigned char>(',')] = kCommaSeen;
+    marks[static_cast<unsigned char>('\r')] = kReturnSeen;
+    marks[static_cast<unsigned char>('{')] = kCommentByteSeen;
+    marks[static_cast<unsigned char>('/')] = kCommentByteSeen;
+    return marks;
+}();
+
+// Writes a character line into room made once for all of it: a line holds hundreds of short
+// fields, and each byte is copied, turned and looked at in one step.
+class CharLineWriter {
+  public:
+    // `room` must be at least the bytes the line will take.
+    CharLineWriter(std::string& line, std::size_t room) : line_(line) {
+        line_.resize(room);
+        at_ = line_.data();
     }
-    if (cr) {
-        out.resize(at);
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            const bool lineEnd = value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n';
-            i += lineEnd;
-            out += lineEnd || value[i] == ',' ? '\t' : value[i];
+
+    // One field and the TABs after it. Every comma and every CR LF of the value becomes a TAB.
+    void field(std::string_view value, std::size_t tabs) {
+        unsigned marks = 0;
+        for (const char c : value) {
+            marks |= kMarksOf[static_cast<unsigned char>(c)];
+            *at_++ = c == ',' ? '\t' : c;
+        }
+        if (marks & kReturnSeen) {
+            at_ -= value.size();
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                const bool lineEnd =
+                    value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n';
+                i += lineEnd;
+                *at_++ = lineEnd || value[i] == ',' ? '\t' : value[i];
+            }
+        }
+        marks_ |= marks;
+        for (std::size_t t = 0; t < tabs; ++t) {
+            *at_++ = '\t';
         }
     }
-    out.append(tabs, '\t');
-}
+
+    void text(std::string_view bytes) {
+        for (const char c : bytes) {
+            *at_++ = c;
+        }
+    }
+
+    // The number form of a flag: a space (a "-" for a negative number), the digits, a space.
+    void numberForm(long long number) {
+        const auto magnitude = static_cast<unsigned long long>(number < 0 ? -number : number);
+        *at_++ = number < 0 ? '-' : ' ';
+        at_ = std::to_chars(at_, at_ + kNumberRoom, magnitude).ptr;
+        *at_++ = ' ';
+    }
+
+    // The marks seen in the fields written so far.
+    unsigned marks() const { return marks_; }
+
+    // Cuts the line to what was written.
+    void finish() { line_.resize(static_cast<std::size_t>(at_ - line_.data())); }
+
+    // The most a number form takes: sign, twenty digits, space.
+    static constexpr std::size_t kNumberRoom = 22;
+
+  private:
+    std::string& line_;
+    char* at_ = nullptr;
+    unsigned marks_ = 0;
+};
 
 // The number of cell groups before the first one without a name: the groups the lists name.
 std::size_t listedGroups(const Model& model) {
@@ -254,6 +296,68 @@ void writeCountLine(text::FileText& out, std::string_view target, std::string_vi
     }
 }
 
+// The character line of a slot, and the marks its fields held.
+std::string buildCharLine(const Model& model, std::size_t slot, unsigned& marks) {
+    const CharacterSlot& c = model.gSlots[slot];
+    const std::pair<const char*, const std::string*> textFields[] = {
+        {"Skin", &c.Skin},       {"Key", &c.Key},         {"Objective", &c.Objective},
+        {"PriGun", &c.PriGun},   {"PriAmmo", &c.PriAmmo}, {"SecGun", &c.SecGun},
+        {"SecAmmo", &c.SecAmmo}, {"Health", &c.Health}};
+    for (const auto& [field, value] : textFields) {
+        if (value->empty()) {
+            throw EmptyFieldRefused(slot, field);
+        }
+        if (value->find(',') != std::string::npos) {
+            throw CommaFieldRefused(slot, field);
+        }
+    }
+
+    // The start cells up to the first empty one, each followed by two TABs.
+    const std::span<const std::string> cells(
+        c.StartCells.begin(), std::find_if(c.StartCells.begin(), c.StartCells.end(),
+                                           [](const std::string& cell) { return cell.empty(); }));
+    const std::string_view fallback = cells.empty() ? fallbackStartCell(model) : "";
+
+    constexpr std::array flags = {&CharacterSlot::ImmuneCS, &CharacterSlot::Guard,
+                                  &CharacterSlot::Stay,     &CharacterSlot::Wander,
+                                  &CharacterSlot::Flee,     &CharacterSlot::Hunt,
+                                  &CharacterSlot::Attack,   &CharacterSlot::NoDrawGun};
+    std::size_t room = c.Name.size() + 3 + fallback.size() + 2 +
+                       (flags.size() + 1) * (CharLineWriter::kNumberRoom + 1);
+    for (const auto& [field, value] : textFields) {
+        room += value->size() + 1;
+    }
+    for (const std::string& cell : cells) {
+        room += cell.size() + 2;
+    }
+    std::string line;
+    CharLineWriter out(line, room);
+    out.field(c.Skin, 1);
+    out.field(c.Key, 1);
+    out.text("[");
+    out.field(c.Name, 0);
+    out.text("]\t");
+    for (const std::string* text :
+         {&c.Objective, &c.PriGun, &c.PriAmmo, &c.SecGun, &c.SecAmmo, &c.Health}) {
+        out.field(*text, 1);
+    }
+    for (const auto flag : flags) {
+        out.numberForm(c.*flag);
+        out.text("\t");
+    }
+    out.numberForm(0);
+    out.text("\t");
+    for (const std::string& cell : cells) {
+        out.field(cell, 2);
+    }
+    if (cells.empty()) {
+        out.field(fallback, 2);
+    }
+    out.finish();
+    marks = out.marks();
+    return line;
+}
+
 // What a save leaves in the model besides the file.
 struct SaveEffects {
     std::vector<std::string> vornStartGroups;
@@ -299,9 +403,15 @@ std::string buildFile(const Model& model, const MissionTexts& texts, SaveEffects
             throw BoundExceeded("a scenario holds at most " + std::to_string(kCharacterRows) +
                                 " characters");
         }
-        std::string charLine = sBuildCharLine(model, s);
-        checkStartCells(model, texts.MapName, s);
-        checkCharLine(model, texts.MapName, s, charLine);
+        unsigned marks = 0;
+        std::string charLine = buildCharLine(model, s, marks);
+        // The checks look again only at a line whose bytes may hold what they refuse.
+        if (marks & kCommaSeen) {
+            checkStartCells(model, texts.MapName, s);
+        }
+        if (marks & kCommentByteSeen) {
+            checkCharLine(model, texts.MapName, s, charLine);
+        }
         out.tabbedLine(charLine);
         effects.charLines.emplace_back(s, std::move(charLine));
     }
@@ -359,58 +469,8 @@ std::string missionTextLine(std::string_view text) {
 }
 
 std::string sBuildCharLine(const Model& model, std::size_t slot) {
-    const CharacterSlot& c = model.gSlots[slot];
-    const std::pair<const char*, const std::string*> textFields[] = {
-        {"Skin", &c.Skin},       {"Key", &c.Key},         {"Objective", &c.Objective},
-        {"PriGun", &c.PriGun},   {"PriAmmo", &c.PriAmmo}, {"SecGun", &c.SecGun},
-        {"SecAmmo", &c.SecAmmo}, {"Health", &c.Health}};
-    for (const auto& [field, value] : textFields) {
-        if (value->empty()) {
-            throw EmptyFieldRefused(slot, field);
-        }
-        if (value->find(',') != std::string::npos) {
-            throw CommaFieldRefused(slot, field);
-        }
-    }
-
-    // The start cells up to the first empty one, each followed by two TABs.
-    const std::span<const std::string> cells(
-        c.StartCells.begin(), std::find_if(c.StartCells.begin(), c.StartCells.end(),
-                                           [](const std::string& cell) { return cell.empty(); }));
-    const std::string_view fallback = cells.empty() ? fallbackStartCell(model) : "";
-
-    // A long list of cells is most of the line: room for it is made once.
-    std::size_t expected = c.Name.size() + fallback.size();
-    for (const auto& [field, value] : textFields) {
-        expected += value->size();
-    }
-    for (const std::string& cell : cells) {
-        expected += cell.size() + 2;
-    }
-    std::string line;
-    line.reserve(expected + 64);  // and the TABs, brackets and flags around them
-    for (const std::string* text : {&c.Skin, &c.Key}) {
-        appendField(line, *text, 1);
-    }
-    line += '[';
-    appendField(line, c.Name, 0);
-    line += "]\t";
-    for (const std::string* text :
-         {&c.Objective, &c.PriGun, &c.PriAmmo, &c.SecGun, &c.SecAmmo, &c.Health}) {
-        appendField(line, *text, 1);
-    }
-    for (const int flag :
-         {c.ImmuneCS, c.Guard, c.Stay, c.Wander, c.Flee, c.Hunt, c.Attack, c.NoDrawGun, 0}) {
-        appendNumberForm(line, flag);
-        line += '\t';
-    }
-    for (const std::string& cell : cells) {
-        appendField(line, cell, 2);
-    }
-    if (cells.empty()) {
-        appendField(line, fallback, 2);
-    }
-    return line;
+    unsigned marks = 0;
+    return buildCharLine(model, slot, marks);
 }
 
 std::string sBuildScenarioFile(const Model& model, const MissionTexts& texts) {

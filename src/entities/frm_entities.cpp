@@ -119,6 +119,17 @@ FrmEntities::FrmEntities(ui::WindowRegistry& forms) : Form(forms) {
     setWindowTitle(ui::toQString(ui::kProgramTitle));
     twips::fixWindowSize(*this, 12015, 9015);
     setFont(ui::designFont(8.25, true));
+    for (auto* rows :
+         std::initializer_list<ui::ControlArray<ui::Combo>*>{&cmbCharType, &cmbCharName}) {
+        rows->setControlsOnDemand(controls_);
+    }
+    for (auto* rows : {&picLock, &picCharSmall, &picCell, &picVornCell, &picE2Cell}) {
+        rows->setControlsOnDemand(controls_);
+    }
+    lblCell.setControlsOnDemand(controls_);
+}
+
+void FrmEntities::makeControls() {
     picEntBack = new ui::PictureBox(this);
     ui::designBackground(*picEntBack, {0, -15, 12000, 9000});
     setBackground(*picEntBack);
@@ -130,6 +141,26 @@ FrmEntities::FrmEntities(ui::WindowRegistry& forms) : Form(forms) {
 
     picFrmMissions = new ui::PictureButton(this, model(), designs::picFrmMissions);
     connect(picFrmMissions, &ui::PictureBox::Click, this, &FrmEntities::picFrmMissions_Click);
+
+    // Then what the screen was asked to show meanwhile, in the order it was asked.
+    std::vector<PendingShow> pending = std::move(pendingShows_);
+    pendingShows_.clear();
+    for (const PendingShow& show : pending) {
+        show.show();
+    }
+}
+
+void FrmEntities::showWhenMade(Step step, std::function<void()> show) {
+    if (controls_.made()) {
+        show();
+        return;
+    }
+    // A step asked again straight after itself shows what its last time shows.
+    if (!pendingShows_.empty() && pendingShows_.back().step == step) {
+        pendingShows_.back().show = std::move(show);
+        return;
+    }
+    pendingShows_.push_back({step, std::move(show)});
 }
 
 void FrmEntities::designRows() {
@@ -324,6 +355,28 @@ void FrmEntities::designStripAndCells() {
 
 void FrmEntities::Form_Load() {
     Model& m = model();
+    // Ammunition lists "5" to "100"; both show "100".
+    m.gPriAmmoList.clear();
+    m.gSecAmmoList.clear();
+    for (std::size_t k = 1; k <= kAmmoSteps; ++k) {
+        const std::string value = std::to_string(5 * k);
+        m.gPriAmmoList.add(value);
+        m.gSecAmmoList.add(value);
+    }
+    const bool priGunsChanged = takeGunItems(m.gPriGuns, priGunItems_);
+    const bool secGunsChanged = takeGunItems(m.gSecGuns, secGunItems_);
+    showWhenMade(Step::Load,
+                 [this, pri = priGunsChanged ? std::optional(priGunItems_) : std::nullopt,
+                  sec = secGunsChanged ? std::optional(secGunItems_) : std::nullopt] {
+                     showLoad(pri, sec);
+                 });
+
+    // The picture strip is listed when the screen is first shown: the screen is loaded hidden.
+    stripListed_ = false;
+}
+
+void FrmEntities::showLoad(const std::optional<std::vector<std::string>>& priGuns,
+                           const std::optional<std::vector<std::string>>& secGuns) {
     ui::sAdoptControls(
         *picEntBack, {},
         {picFrmMissions, lblPicType,  lblPicName,  lblHealth,  lblHealthStr, Label1,
@@ -348,24 +401,21 @@ void FrmEntities::Form_Load() {
     }
     lblHealthStr->setCaption(gStrHealth);
 
-    // Ammunition lists "5" to "100"; both show "100".
-    m.gPriAmmoList.clear();
-    m.gSecAmmoList.clear();
     cmbPriAmmo->clearItems();
     cmbSecAmmo->clearItems();
     for (std::size_t k = 1; k <= kAmmoSteps; ++k) {
         const std::string value = std::to_string(5 * k);
         cmbPriAmmo->addItem(value);
-        m.gPriAmmoList.add(value);
         cmbSecAmmo->addItem(value);
-        m.gSecAmmoList.add(value);
     }
     cmbPriAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
     cmbSecAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
-    syncGunLists();
-
-    // The picture strip is listed when the screen is first shown: the screen is loaded hidden.
-    stripListed_ = false;
+    if (priGuns) {
+        fillGunList(*cmbGuns, *priGuns);
+    }
+    if (secGuns) {
+        fillGunList(*cmbSecGuns, *secGuns);
+    }
 }
 
 void FrmEntities::listStrip() {
@@ -400,12 +450,17 @@ void FrmEntities::buildThumb() {
 
 void FrmEntities::sCreateCharRows() {
     Model& m = model();
-    // The screen is loaded hidden: its background is decoded when it is first shown.
-    picEntBack->setPictureWhenShown(m.gEntitiesArtDir + "Scn_ENTITIES_background.bmp");
-    ui::sAdoptControls(*picEntBack, {},
-                       {&cmbCharType[0], &cmbCharName[0], lblSelCharType, lblCharObj1, lblCharObj2,
-                        picBtn1, picBtn2, cmbGuns, lblCS, lblGuard, lblStay, lblWander, lblFlee,
-                        lblHunt, lblAttack, lblDraw, &picLock[0], picCharBig, lblName});
+    showWhenMade(
+        Step::CharRows, [this, background = m.gEntitiesArtDir + "Scn_ENTITIES_background.bmp"] {
+            // The screen is loaded hidden: its background is decoded when it is first
+            // shown.
+            picEntBack->setPictureWhenShown(background);
+            ui::sAdoptControls(
+                *picEntBack, {},
+                {&cmbCharType[0], &cmbCharName[0], lblSelCharType, lblCharObj1, lblCharObj2,
+                 picBtn1, picBtn2, cmbGuns, lblCS, lblGuard, lblStay, lblWander, lblFlee, lblHunt,
+                 lblAttack, lblDraw, &picLock[0], picCharBig, lblName});
+        });
     cmbCharType.unloadAll();
     cmbCharName.unloadAll();
     picLock.unloadAll();
@@ -444,6 +499,7 @@ void FrmEntities::buildCharRow() {
 void FrmEntities::setVisible(bool visible) {
     // The screen is loaded hidden: what it shows is made before it is first shown.
     if (visible) {
+        controls_.make();
         if (!stripListed_) {
             listStrip();
         }
@@ -743,26 +799,38 @@ std::optional<std::string> FrmEntities::showHealth(const std::string& health) {
     return digits;
 }
 
+bool FrmEntities::takeGunItems(const Table<GunEntry>& guns, std::vector<std::string>& items) {
+    const bool same =
+        std::equal(items.begin(), items.end(), guns.begin(), guns.end(),
+                   [](const std::string& item, const GunEntry& gun) { return item == gun.Desc; });
+    if (same) {
+        return false;
+    }
+    items.clear();
+    items.reserve(guns.count());
+    for (const GunEntry& gun : guns) {
+        items.push_back(gun.Desc);
+    }
+    return true;
+}
+
+void FrmEntities::fillGunList(ui::Combo& list, const std::vector<std::string>& items) {
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(items.size()));
+    for (const std::string& item : items) {
+        texts.append(ui::toQString(item));
+    }
+    list.clearItems();
+    list.addItems(texts);
+}
+
 void FrmEntities::syncGunLists() {
     const Model& m = model();
-    const std::tuple<ui::Combo*, const Table<GunEntry>*, std::vector<std::string>*> lists[] = {
-        {cmbGuns, &m.gPriGuns, &priGunItems_}, {cmbSecGuns, &m.gSecGuns, &secGunItems_}};
-    for (const auto& [list, guns, items] : lists) {
-        const bool same = std::equal(
-            items->begin(), items->end(), guns->begin(), guns->end(),
-            [](const std::string& item, const GunEntry& gun) { return item == gun.Desc; });
-        if (same) {
-            continue;
-        }
-        items->clear();
-        QStringList texts;
-        texts.reserve(static_cast<qsizetype>(guns->count()));
-        for (const GunEntry& gun : *guns) {
-            items->push_back(gun.Desc);
-            texts.append(ui::toQString(gun.Desc));
-        }
-        list->clearItems();
-        list->addItems(texts);
+    if (takeGunItems(m.gPriGuns, priGunItems_)) {
+        fillGunList(*cmbGuns, priGunItems_);
+    }
+    if (takeGunItems(m.gSecGuns, secGunItems_)) {
+        fillGunList(*cmbSecGuns, secGunItems_);
     }
 }
 
@@ -1134,11 +1202,13 @@ void FrmEntities::sRebuildCellRows() {
         }
         lblCell.unload(g);
     }
-    // New rows take their radios' off picture from their templates.
-    for (ui::Image* templ : {&picCell[0], &picVornCell[0], &picE2Cell[0]}) {
-        showRadio(*templ, false);
-    }
-    cellRows->laidOut();
+    showWhenMade(Step::CellRows, [this] {
+        // New rows take their radios' off picture from their templates.
+        for (ui::Image* templ : {&picCell[0], &picVornCell[0], &picE2Cell[0]}) {
+            showRadio(*templ, false);
+        }
+        cellRows->laidOut();
+    });
     for (int g = 1; g <= lblCell.createdUbound(); ++g) {
         layCellRow(g, false);
     }
@@ -1276,17 +1346,19 @@ void FrmEntities::sResetForList() {
         cmbCharType[r].showIndex(-1);
         cmbCharName[r].clearItems();
     }
-    VScroll1->showValue(kHealthHigh);
-    lblHealth->setCaption("100");
-    lblName->setCaption({});
-    showRadio(*picBtn1, true);
-    for (ui::Combo* list : {cmbPriAmmo, cmbSecAmmo}) {
-        list->showIndex(list->listCount() > 0 ? 0 : -1);
-    }
-    for (ui::Image* pic :
-         {picCS, picGuard, picStay, picWander, picFlee, picHunt, picAttack, picDraw, picBtn2}) {
-        showRadio(*pic, false);
-    }
+    showWhenMade(Step::ListReset, [this] {
+        VScroll1->showValue(kHealthHigh);
+        lblHealth->setCaption("100");
+        lblName->setCaption({});
+        showRadio(*picBtn1, true);
+        for (ui::Combo* list : {cmbPriAmmo, cmbSecAmmo}) {
+            list->showIndex(list->listCount() > 0 ? 0 : -1);
+        }
+        for (ui::Image* pic :
+             {picCS, picGuard, picStay, picWander, picFlee, picHunt, picAttack, picDraw, picBtn2}) {
+            showRadio(*pic, false);
+        }
+    });
     // Every cell radio off with its flag: a radio always shows its flag.
     Model& m = model();
     for (int g = 1; g <= lblCell.createdUbound(); ++g) {

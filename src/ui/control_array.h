@@ -5,6 +5,9 @@
 // Elements may also be reserved: they exist for every caller from then on, but their controls
 // are made only when one of them is first asked for (the array's maker creates it, with load).
 // A long list reserves its rows and makes only those that come into view.
+//
+// The array of a window whose controls are made on demand makes them (its template among them)
+// when an element is first asked for.
 #pragma once
 
 #include <QPointer>
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/on_demand.h"
 #include "ui/twips.h"
 
 namespace vh::ui {
@@ -35,6 +39,8 @@ class ControlArray {
         }
         elements_[0] = templ;
     }
+    // The controls of the window that the template is made with.
+    void setControlsOnDemand(ControlsOnDemand& controls) { controls_ = &controls; }
     // Wiring of each new element (its handlers with its index), run when it is created.
     void setOnLoad(std::function<void(W&, int)> onLoad) { onLoad_ = std::move(onLoad); }
 
@@ -51,10 +57,15 @@ class ControlArray {
         return index >= 0 && index < static_cast<int>(elements_.size()) &&
                !elements_[static_cast<std::size_t>(index)].isNull();
     }
-    // The highest element whose control is made (0: only the template).
-    int createdUbound() const { return static_cast<int>(elements_.size()) - 1; }
+    // The highest element whose control is made (0: only the template, or not even that).
+    int createdUbound() const {
+        return elements_.empty() ? 0 : static_cast<int>(elements_.size()) - 1;
+    }
 
     W& operator[](int index) const {
+        if (!created(index) && controls_ != nullptr) {
+            controls_->make();
+        }
         if (!created(index) && reserved(index) && make_) {
             make_(index);
         }
@@ -139,6 +150,7 @@ class ControlArray {
     std::function<void(W&, int)> onLoad_;
     std::function<void(int)> make_;
     int reserved_ = 0;
+    ControlsOnDemand* controls_ = nullptr;
 };
 
 }  // namespace vh::ui

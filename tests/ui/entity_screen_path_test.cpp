@@ -2,11 +2,21 @@
 // scenario, change its characters, Mission, Save; create a scenario.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "data/ui_texts.h"
 #include "list_input.h"
 #include "main_window_fixture.h"
+#include "ui/bitmap.h"
 #include "ui/combo.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -27,6 +37,16 @@ class EntityPathTest : public MainWindowTest {
         click(w.lblScenName[row]);
         click(*w.picEdit);
         ASSERT_EQ(w.mode(), FrmKMV::Mode::Edit);
+    }
+    // New, the name typed into the dialog, OK: the main window creates that scenario.
+    static void createNew(FrmKMV& w, ui::WindowRegistry& windows, std::string_view name) {
+        click(*w.picNew);
+        auto* dialog = windows.ifLoaded<FrmNewDlg>();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitActive(*dialog));
+        type(*dialog, name);
+        click(*dialog->picOK);
+        ASSERT_EQ(w.mode(), FrmKMV::Mode::Create);
     }
     // Entities: the screen shown, and the user working in it.
     FrmEntities& showEntities(FrmKMV& w) {
@@ -105,13 +125,7 @@ TEST_F(EntityPathTest, WholePath) {
 
 TEST_F(EntityPathTest, CreatePath) {
     FrmKMV& w = start();
-    click(*w.picNew);
-    auto* dialog = forms.ifLoaded<FrmNewDlg>();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(waitActive(*dialog));
-    type(*dialog, "HEIST");
-    click(*dialog->picOK);
-    ASSERT_EQ(w.mode(), FrmKMV::Mode::Create);
+    ASSERT_NO_FATAL_FAILURE(createNew(w, forms, "HEIST"));
     FrmEntities& e = showEntities(w);
 
     const CharacterSlot& s = model.gSlots[1];
@@ -163,6 +177,119 @@ TEST_F(EntityPathTest, MissionOutsideEditAndCreateOnlyHidesTheScreen) {
     EXPECT_FALSE(w.picSave->isEnabled());
     EXPECT_EQ(w.lblSuspectCnt->caption(), "");
     EXPECT_TRUE(w.txtObjStrings->toPlainText().isEmpty());
+}
+
+// The screen's controls are made when it is first shown or one of them is asked for. Made with
+// its load (a control asked for right then), after the main window's start, or at the first
+// need, the screen shows the same at its first show after each path.
+enum class MadeAt { ItsLoad, TheStart, TheFirstNeed };
+constexpr const char* kMadeAt[] = {"made with its load", "made after the start",
+                                   "made at the first need"};
+
+// An editor of its own on the game folder.
+struct Editor {
+    explicit Editor(const std::string& folder) {
+        model.setFolders(folder);
+        model.startUp();
+    }
+    Model model;
+    FakeMessages messages;
+    ui::WindowRegistry forms{model, messages};
+};
+
+// What a window shows: its picture, and for each control its kind, place, state and what it
+// holds.
+struct Shown {
+    QImage picture;
+    std::vector<std::string> controls;
+};
+
+Shown shownOn(QWidget& window) {
+    Shown shown{window.grab().toImage(), {}};
+    for (const QWidget* c : window.findChildren<const QWidget*>()) {
+        std::ostringstream line;
+        const QRect r = c->geometry();
+        line << c->metaObject()->className() << ' ' << r.x() << ',' << r.y() << ' ' << r.width()
+             << 'x' << r.height() << (c->isVisible() ? " shown" : " hidden")
+             << (c->isEnabled() ? " enabled " : " disabled ") << c->toolTip().toStdString();
+        if (const auto* list = qobject_cast<const QComboBox*>(c)) {
+            line << " item " << list->currentIndex() << " of";
+            for (int i = 0; i < list->count(); ++i) {
+                line << " |" << list->itemText(i).toStdString();
+            }
+        } else if (const auto* label = qobject_cast<const QLabel*>(c)) {
+            line << " \"" << label->text().toStdString() << '"';
+        } else if (const auto* bitmap = dynamic_cast<const ui::BitmapControl*>(c)) {
+            line << " picture " << bitmap->picturePath();
+        }
+        shown.controls.push_back(line.str());
+    }
+    return shown;
+}
+
+TEST_F(EntityPathTest, TheScreenShowsTheSameWheneverItsControlsAreMade) {
+    // A scenario without characters: its Edit leaves the screen as the list build reset it.
+    std::string quiet = scenario("VAULT.kmv");
+    for (const std::string_view block : {"Objectives\r\n{\r\n", "Characters\r\n{\r\n"}) {
+        const std::size_t from = quiet.find(block) + block.size();
+        quiet.erase(from, quiet.find('}', from) - from);
+    }
+    writeScenario("QUIET.kmv", quiet);
+    const auto askForAControl = [](FrmEntities& e) { EXPECT_EQ(e.lblName->caption(), ""); };
+    struct Path {
+        const char* name;
+        std::function<void(FrmKMV&, ui::WindowRegistry&)> walk;
+    };
+    const Path paths[] = {
+        {"Edit", [&](FrmKMV& w, ui::WindowRegistry&) { edit(w, "VAULT"); }},
+        {"Edit without characters", [&](FrmKMV& w, ui::WindowRegistry&) { edit(w, "QUIET"); }},
+        {"New", [&](FrmKMV& w, ui::WindowRegistry& windows) { createNew(w, windows, "HEIST"); }},
+        {"a map and back, then Edit",
+         [&](FrmKMV& w, ui::WindowRegistry&) {
+             click(*w.picMapNameR);
+             click(*w.picMapNameL);
+             edit(w, "VAULT");
+         }},
+        {"Edit, Cancel, New",
+         [&](FrmKMV& w, ui::WindowRegistry& windows) {
+             edit(w, "VAULT");
+             click(*w.picCancel);
+             createNew(w, windows, "HEIST");
+         }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        std::optional<Shown> eager;
+        for (const MadeAt made : {MadeAt::ItsLoad, MadeAt::TheStart, MadeAt::TheFirstNeed}) {
+            SCOPED_TRACE(kMadeAt[static_cast<int>(made)]);
+            Editor editor(game.str());
+            if (made == MadeAt::ItsLoad) {
+                askForAControl(editor.forms.get<FrmEntities>());
+            }
+            FrmKMV& w = editor.forms.get<FrmKMV>();
+            showActive(w);
+            if (made == MadeAt::TheStart) {
+                askForAControl(*editor.forms.ifLoaded<FrmEntities>());
+            }
+            path.walk(w, editor.forms);
+            click(*w.picEntities);
+            FrmEntities* e = editor.forms.ifLoaded<FrmEntities>();
+            ASSERT_TRUE(e != nullptr && e->isVisible());
+            Shown shown = shownOn(*e);
+            editor.forms.unloadAll();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (!eager) {
+                eager = std::move(shown);
+                continue;
+            }
+            ASSERT_EQ(shown.controls.size(), eager->controls.size());
+            const auto [here, there] = std::mismatch(shown.controls.begin(), shown.controls.end(),
+                                                     eager->controls.begin());
+            EXPECT_TRUE(here == shown.controls.end()) << *here << "\nwhere made with its load:\n"
+                                                      << *there;
+            EXPECT_TRUE(shown.picture == eager->picture);
+        }
+    }
 }
 
 }  // namespace
