@@ -284,37 +284,53 @@ RecordFields splitRecord(std::string_view line, std::string_view file, int lineN
     }
 }
 
+// The fields of a record that are not texts, in the order they stand in.
+struct RecordNumbers {
+    int entry = 0;
+    int parent = 0;
+    int rowNo = 0;
+    bool enabled = false;
+    int priority = 0;
+    int nextEntry = 0;
+};
+
+// Every field of the row from the record; the texts are written into the row's own.
+void fillRow(const RecordFields& fields, const RecordNumbers& n, CampaignRow& row) {
+    const std::array<Field, kRecordFields>& f = fields.kept;
+    row.Map.assign(f[1].text);
+    row.Scen.assign(f[2].text);
+    row.Condition.assign(f[3].text);
+    row.Parent = n.parent;
+    row.RowNo = n.rowNo;
+    row.Enabled = n.enabled;
+    row.Priority = n.priority;
+    row.Media.assign(f[8].text);
+    row.NextMap.assign(f[9].text);
+    row.NextScen.assign(f[10].text);
+    row.NextEntry = n.nextEntry;
+}
+
 class RecordParser {
   public:
     RecordParser(std::string_view file, int lineNo) : file_(file), lineNo_(lineNo) {}
 
     CampaignRecord parse(std::string_view line) const {
         const RecordFields fields = split(line);
-        const Numbers n = numbers(fields);
+        const RecordNumbers n = numbers(fields);
         CampaignRecord record;
         record.entry = n.entry;
-        fill(fields, n, record.row);
+        fillRow(fields, n, record.row);
         return record;
     }
 
     // The same, straight into the record's element of `rows`, which it replaces whole.
     void store(std::string_view line, CampaignRows& rows) const {
         const RecordFields fields = split(line);
-        const Numbers n = numbers(fields);
-        fill(fields, n, rows.row(n.entry, n.rowNo));
+        const RecordNumbers n = numbers(fields);
+        fillRow(fields, n, rows.row(n.entry, n.rowNo));
     }
 
   private:
-    // The fields of a record that are not texts, checked in the order they stand in.
-    struct Numbers {
-        int entry = 0;
-        int parent = 0;
-        int rowNo = 0;
-        bool enabled = false;
-        int priority = 0;
-        int nextEntry = 0;
-    };
-
     RecordFields split(std::string_view line) const {
         RecordFields fields = splitRecord(line, file_, lineNo_);
         if (fields.count != kRecordFields) {
@@ -324,9 +340,10 @@ class RecordParser {
         return fields;
     }
 
-    Numbers numbers(const RecordFields& fields) const {
+    // The fields that are not texts, checked in the order they stand in.
+    RecordNumbers numbers(const RecordFields& fields) const {
         const std::array<Field, kRecordFields>& f = fields.kept;
-        Numbers n;
+        RecordNumbers n;
         n.entry = number(f[0], "entry number");
         n.parent = number(f[4], "parent entry");
         n.rowNo = number(f[5], "row number");
@@ -342,22 +359,6 @@ class RecordParser {
                  std::to_string(kLastCampRow));
         }
         return n;
-    }
-
-    // Every field of the row from the record; the texts are written into the row's own.
-    static void fill(const RecordFields& fields, const Numbers& n, CampaignRow& row) {
-        const std::array<Field, kRecordFields>& f = fields.kept;
-        row.Map.assign(f[1].text);
-        row.Scen.assign(f[2].text);
-        row.Condition.assign(f[3].text);
-        row.Parent = n.parent;
-        row.RowNo = n.rowNo;
-        row.Enabled = n.enabled;
-        row.Priority = n.priority;
-        row.Media.assign(f[8].text);
-        row.NextMap.assign(f[9].text);
-        row.NextScen.assign(f[10].text);
-        row.NextEntry = n.nextEntry;
     }
 
     [[noreturn]] void fail(const std::string& what) const {
@@ -388,6 +389,87 @@ class RecordParser {
 
     std::string_view file_;
     int lineNo_;
+};
+
+// A record in the form the editor writes it: plain numbers, texts in their quotes, nothing around
+// the commas. Read in one pass over the line; a line in any other form (spaces around a field, a
+// text without quotes, leading zeros past five digits, any fault) is not taken here and goes to
+// RecordParser, which reads what the file allows and names a fault. What this takes, RecordParser
+// reads the same.
+class EditorsRecord {
+  public:
+    // True when the line holds such a record, which is then read.
+    bool read(std::string_view line) {
+        at_ = line.data();
+        end_ = at_ + line.size();
+        RecordNumbers& n = numbers_;
+        return number(n.entry) && comma() && text(1) && comma() && text(2) && comma() && text(3) &&
+               comma() && number(n.parent) && comma() && number(n.rowNo) && comma() &&
+               flag(n.enabled) && comma() && number(n.priority) && comma() && text(8) && comma() &&
+               text(9) && comma() && text(10) && comma() && number(n.nextEntry) && at_ == end_ &&
+               n.entry >= 0 && n.entry <= kLastCampEntry && n.rowNo >= 0 && n.rowNo <= kLastCampRow;
+    }
+
+    // The record into its element, which it replaces whole.
+    void store(CampaignRows& rows) const {
+        fillRow(fields_, numbers_, rows.row(numbers_.entry, numbers_.rowNo));
+    }
+
+  private:
+    // "-" or nothing, then one to five digits, the value from -32768 to 32767.
+    bool number(int& value) {
+        const bool negative = at_ != end_ && *at_ == '-';
+        const char* const digits = at_ + (negative ? 1 : 0);
+        const char* const stop = digits + std::min<std::ptrdiff_t>(end_ - digits, 6);
+        const char* p = digits;
+        int magnitude = 0;
+        for (; p != stop && static_cast<unsigned char>(*p - '0') < 10; ++p) {
+            magnitude = magnitude * 10 + (*p - '0');
+        }
+        const std::ptrdiff_t count = p - digits;
+        if (count == 0 || count > 5 || magnitude > (negative ? 32768 : 32767)) {
+            return false;
+        }
+        value = negative ? -magnitude : magnitude;
+        at_ = p;
+        return true;
+    }
+    // A text in its quotes, as field `i` of the record.
+    bool text(std::size_t i) {
+        if (at_ == end_ || *at_ != '"') {
+            return false;
+        }
+        const char* const open = at_ + 1;
+        const void* close = std::memchr(open, '"', static_cast<std::size_t>(end_ - open));
+        if (close == nullptr) {
+            return false;
+        }
+        at_ = static_cast<const char*>(close);
+        fields_.kept[i] = {std::string_view(open, static_cast<std::size_t>(at_ - open)), true};
+        ++at_;
+        return true;
+    }
+    bool flag(bool& value) {
+        const std::string_view rest(at_, static_cast<std::size_t>(end_ - at_));
+        value = rest.starts_with(kTrue);
+        if (!value && !rest.starts_with(kFalse)) {
+            return false;
+        }
+        at_ += value ? kTrue.size() : kFalse.size();
+        return true;
+    }
+    bool comma() {
+        if (at_ == end_ || *at_ != ',') {
+            return false;
+        }
+        ++at_;
+        return true;
+    }
+
+    const char* at_ = nullptr;
+    const char* end_ = nullptr;
+    RecordFields fields_;  // the texts only
+    RecordNumbers numbers_;
 };
 
 // The lines of the bytes, the last one counted even without its line end; found by the C
@@ -456,8 +538,11 @@ CampaignRows readCampRows(std::string_view bytes, std::string_view file) {
     // A record a line: the rows' storage in one piece.
     rows.reserve(lineCount(bytes));
     text::LineReader reader(bytes);
+    EditorsRecord record;
     while (const auto line = reader.next()) {
-        if (!blankLine(*line)) {
+        if (record.read(*line)) {
+            record.store(rows);
+        } else if (!blankLine(*line)) {
             RecordParser(file, reader.lineNumber()).store(*line, rows);
         }
     }
@@ -495,12 +580,11 @@ bool campaignNameTaken(const Model& model, std::string_view name) {
     return fsys::fileExists(campaignGamePath(model, name));
 }
 
-void sGetCampData(Model& model, std::string_view open_campaign) {
+CampaignRows sGetCampData(Model& model, std::string_view open_campaign) {
     const std::string path =
         inGameFolder(model, [&] { return campaignTextPath(model, open_campaign); });
-    CampaignRows rows = readCampRows(readGameFile(model, path), model.gameRelative(path));
-    freshCampaignTables(model);
-    model.gCampRows = std::move(rows);
+    return freshCampaignTables(model,
+                               readCampRows(readGameFile(model, path), model.gameRelative(path)));
 }
 
 void saveCampaign(Model& model) {

@@ -77,8 +77,9 @@ bool campaignNameTaken(const Model& model, std::string_view name);
 // Edit on the campaign list: reads the editor's file of the campaign open_campaign. Only when the
 // whole file parsed do the tables start fresh (freshCampaignTables) and take its records, so no
 // row of another campaign stays. Throws FileNotFound, FileUnreadable or FormatError, and then
-// the tables are as they were.
-void sGetCampData(Model& model, std::string_view open_campaign);
+// the tables are as they were. Returns the rows that the campaign replaced, for the caller to let
+// go when it suits: freeing the rows of a large campaign takes a moment.
+CampaignRows sGetCampData(Model& model, std::string_view open_campaign);
 
 // The campaign save, one transaction: both files of gCampaignName are built, both folders are
 // checked (the program creates no folder), both files are written in full and only then put in

@@ -58,18 +58,22 @@ std::vector<bool> takenEntryNumbers(const CampaignRows& rows) {
 // kMostBlockRows.
 constexpr std::size_t kFirstBlockRows = 16;
 constexpr std::size_t kMostBlockRows = 1024;
-// The row pointers an entry has room for when its first row is made: enough for most entries.
-constexpr std::size_t kEntryRowsAtFirst = 16;
+// The room a moved run of row pointers takes: twice what it held, up to an entry's rows.
+constexpr std::size_t kMostEntryRows = kLastCampRow + 1;
 
 CampaignRows::CampaignRows(const CampaignRows& other) : CampaignRows() {
     reserve(other.size_);
+    slots_.reserve(other.size_);
     for (std::size_t e = 0; e < entries_.size(); ++e) {
-        std::vector<CampaignRow*>& rows = entries_[e];
-        rows.reserve(other.entries_[e].size());
-        for (const CampaignRow* row : other.entries_[e]) {
+        const EntryRows& from = other.entries_[e];
+        EntryRows& to = entries_[e];
+        to.first = static_cast<std::uint32_t>(slots_.size());
+        to.count = from.count;
+        to.room = from.count;
+        for (std::size_t r = 0; r < from.count; ++r) {
             CampaignRow* copy = make();
-            *copy = *row;
-            rows.push_back(copy);
+            *copy = *other.slots_[from.first + r];
+            slots_.push_back(copy);
         }
     }
     size_ = other.size_;
@@ -90,6 +94,7 @@ CampaignRows::CampaignRows(CampaignRows&& other) : CampaignRows() {
 CampaignRows& CampaignRows::operator=(CampaignRows&& other) noexcept {
     if (this != &other) {
         entries_.swap(other.entries_);
+        slots_.swap(other.slots_);
         blocks_.swap(other.blocks_);
         std::swap(size_, other.size_);
         other.clear();
@@ -132,38 +137,55 @@ CampaignRow* CampaignRows::make() {
     return row;
 }
 
+void CampaignRows::makeRoom(EntryRows& entry, std::size_t wanted) {
+    if (entry.first + std::size_t{entry.room} == slots_.size()) {
+        slots_.resize(entry.first + wanted);
+    } else {
+        const std::size_t first = slots_.size();
+        const std::size_t room = std::clamp(2 * std::size_t{entry.room}, wanted, kMostEntryRows);
+        slots_.resize(first + room);
+        std::copy_n(slots_.begin() + entry.first, entry.count, slots_.begin() + first);
+        entry.first = static_cast<std::uint32_t>(first);
+        wanted = room;
+    }
+    entry.room = static_cast<std::uint16_t>(wanted);
+}
+
 CampaignRow& CampaignRows::row(int e, int r) {
     checkBounds(e, r);
-    std::vector<CampaignRow*>& rows = entries_[static_cast<std::size_t>(e)];
-    const auto wanted = static_cast<std::size_t>(r) + 1;
-    if (rows.size() < wanted) {
-        rows.reserve(std::max(wanted, kEntryRowsAtFirst));
-        size_ += wanted - rows.size();
-        while (rows.size() < wanted) {
-            rows.push_back(make());
+    EntryRows& entry = entries_[static_cast<std::size_t>(e)];
+    const auto at = static_cast<std::size_t>(r);
+    if (at >= entry.count) {
+        if (at >= entry.room) {
+            makeRoom(entry, at + 1);
+        }
+        size_ += at + 1 - entry.count;
+        for (; entry.count <= at; ++entry.count) {
+            slots_[entry.first + entry.count] = make();
         }
     }
-    return *rows[static_cast<std::size_t>(r)];
+    return *slots_[entry.first + at];
 }
 
 const CampaignRow& CampaignRows::get(int e, int r) const {
     static const CampaignRow empty;
     checkBounds(e, r);
-    const std::vector<CampaignRow*>& rows = entries_[static_cast<std::size_t>(e)];
-    return static_cast<std::size_t>(r) < rows.size() ? *rows[static_cast<std::size_t>(r)] : empty;
+    const EntryRows& entry = entries_[static_cast<std::size_t>(e)];
+    const auto at = static_cast<std::size_t>(r);
+    return at < entry.count ? *slots_[entry.first + at] : empty;
 }
 
 bool CampaignRows::entryInUse(int e) const {
     checkBounds(e, 0);
-    const std::vector<CampaignRow*>& rows = entries_[static_cast<std::size_t>(e)];
-    return std::any_of(rows.begin(), rows.end(),
+    const EntryRows& entry = entries_[static_cast<std::size_t>(e)];
+    const auto first = slots_.begin() + entry.first;
+    return std::any_of(first, first + entry.count,
                        [](const CampaignRow* row) { return row->inUse(); });
 }
 
 void CampaignRows::clear() {
-    for (auto& rows : entries_) {
-        std::vector<CampaignRow*>().swap(rows);
-    }
+    std::fill(entries_.begin(), entries_.end(), EntryRows{});
+    std::vector<CampaignRow*>().swap(slots_);
     blocks_.clear();
     size_ = 0;
 }
@@ -208,10 +230,15 @@ int newEntryNumber(EntryNumberSource& source, const CampaignRows& rows) {
 }
 
 void freshCampaignTables(Model& model) {
-    model.gCampRows.clear();
+    freshCampaignTables(model, CampaignRows());
+}
+
+CampaignRows freshCampaignTables(Model& model, CampaignRows&& rows) {
+    CampaignRows replaced = std::exchange(model.gCampRows, std::move(rows));
     const bool eventsOn = model.gCampEntry.gCmpgnEventsOn;
     model.gCampEntry = CampaignEntry{};
     model.gCampEntry.gCmpgnEventsOn = eventsOn;
+    return replaced;
 }
 
 void eraseCampaign(Model& model) {

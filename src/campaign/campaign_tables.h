@@ -69,9 +69,9 @@ class CampaignRows {
     template <class Visit>
     void forEach(Visit&& visit) const {
         for (std::size_t e = 0; e < entries_.size(); ++e) {
-            int r = 0;
-            for (const CampaignRow* row : entries_[e]) {
-                visit(static_cast<int>(e), r++, *row);
+            const EntryRows& entry = entries_[e];
+            for (int r = 0; r < entry.count; ++r) {
+                visit(static_cast<int>(e), r, *slots_[entry.first + static_cast<std::size_t>(r)]);
             }
         }
     }
@@ -111,9 +111,22 @@ class CampaignRows {
         std::size_t used_ = 0;  // rows 0 to used_ - 1 are made
     };
     std::vector<Block> blocks_;
-    // By entry number, rows 0 up to the highest written; empty for an entry never written.
-    std::vector<std::vector<CampaignRow*>> entries_;
-    std::size_t size_ = 0;  // the rows that exist, kept as rows are made
+
+    // An entry's rows 0 up to the highest written, as a run of slots_: the pointers to rows 0 to
+    // count - 1 stand at first, first + 1, ..., with room for `room` of them. An entry never
+    // written has no run.
+    struct EntryRows {
+        std::uint32_t first = 0;
+        std::uint16_t count = 0;
+        std::uint16_t room = 0;
+    };
+    // Room in the run of the entry for `wanted` rows: the run grows in place when it is the last
+    // of slots_ (as when a file fills the entries one after another), else it moves to the end.
+    void makeRoom(EntryRows& entry, std::size_t wanted);
+
+    std::vector<EntryRows> entries_;   // by entry number
+    std::vector<CampaignRow*> slots_;  // the runs of the entries
+    std::size_t size_ = 0;             // the rows that exist, kept as rows are made
 };
 
 // The entry that the entry screen shows, and its working tables. The objective tables and
@@ -181,5 +194,7 @@ void eraseCampaign(Model& model);
 // values (the folders among them, gCampaignName is set anew by the caller), gCmpgnEventsOn and
 // the source of entry numbers stay.
 void freshCampaignTables(Model& model);
+// The same, with `rows` (the campaign opened) in place of the rows; returns the rows replaced.
+CampaignRows freshCampaignTables(Model& model, CampaignRows&& rows);
 
 }  // namespace vh

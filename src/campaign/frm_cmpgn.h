@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "campaign/campaign_tables.h"
 #include "data/scenario_scan.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
@@ -114,6 +115,8 @@ class FrmCmpgn : public ui::Form {
     // The Scenarios folder as this load of the list found it: every choice of a map lists from
     // it. The main window, the one writer of scenarios, is closed while the list is open.
     std::vector<ScannedScenario> scan_;
+    // The rows that Edit replaced, until they are freed after the edit mode has shown.
+    CampaignRows retired_;
 };
 
 }  // namespace vh

@@ -19,10 +19,10 @@
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/label.h"
+#include "ui/text_box.h"
 
 namespace vh::ui {
 class Image;
-class MultiLineTextBox;
 class PagedRowList;
 class PictureBox;
 class PictureButton;
@@ -102,9 +102,9 @@ class FrmKMV : public ui::Form {
     ui::PictureButton* picScenLstDown;
     ui::PictureButton* picMapNameL;
     ui::PictureButton* picMapNameR;
-    ui::MultiLineTextBox* txtFullDesc;
-    ui::MultiLineTextBox* txtLoadingText;
-    ui::MultiLineTextBox* txtObjStrings;
+    ui::LazyMultiLineTextBox txtFullDesc;
+    ui::LazyMultiLineTextBox txtLoadingText;
+    ui::LazyMultiLineTextBox txtObjStrings;
     ui::Label* lblLoadingText;
     ui::Label* lblMapName;
     ui::Label* lblCreating;

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "data/errors.h"
@@ -206,6 +207,52 @@ TEST(CampaignTextReadTest, PlacesARecordByItsRowNumberField) {
     storeCampRecords(readCampText(R"(9999,"M","S","c",0,100,#TRUE#,1,"","","",0)", "C.txt"), rows);
     EXPECT_EQ(rows.get(9999, 100).RowNo, 100);
     EXPECT_TRUE(rows.inUse(9999, 100));
+}
+
+// The rows a file gives when read record by record, or the text of the error it gives.
+std::variant<CampaignRows, std::string> readByRecords(std::string_view bytes) {
+    try {
+        CampaignRows rows;
+        storeCampRecords(readCampText(bytes, "C.txt"), rows);
+        return rows;
+    } catch (const FormatError& e) {
+        return e.what();
+    }
+}
+
+std::variant<CampaignRows, std::string> readIntoTable(std::string_view bytes) {
+    try {
+        return readCampRows(bytes, "C.txt");
+    } catch (const FormatError& e) {
+        return e.what();
+    }
+}
+
+// A table is read from the form the editor writes in one pass, and from any other form field by
+// field; both read as the records do, at the edges of the editor's form and just past them.
+TEST(CampaignTextReadTest, ReadsTheEditorsFormAndOtherFormsAsTheRecordsDo) {
+    for (const std::string line : {
+             R"(0,"","","",0,0,#FALSE#,0,"","","",0)",
+             R"(9999,"M","S","c",-32768,100,#TRUE#,32767,"a, b"," x ",",",-0)",
+             R"(00012,"M","S","c",00000,00001,#TRUE#,1,"","","",5)",
+             R"(000012,"M","S","c",0,1,#TRUE#,1,"","","",5)",
+             R"(-0,"M","S","c",0,-0,#FALSE#,1,"","","",5)",
+             R"(12 ,"M","S","c",0,1,#TRUE#,1,"","","",5)",
+             R"(12,"M" ,"S","c",0,1,#TRUE#,1,"","","",5)",
+             R"(12,M,"S","c",0,1,#TRUE#,1,"","","",5)",
+             R"(12,"M","S","c",0,1,#TRUE#,1,"","","",5 )",
+             R"(12,"M","S","c",0,1,#TRUE#x,1,"","","",5)",
+             R"(12,"M","S","c",0,1,#TRUE#,1,"","","",32768)",
+             R"(12,"M","S","c",0,101,#TRUE#,1,"","","",5)",
+             R"(10000,"M","S","c",0,1,#TRUE#,1,"","","",5)",
+             R"(12,"M","S","c",0,1,#TRUE#,1,"","","",5,)",
+             R"(12,"M","S","c",0,1,#TRUE#,1,"","","no end,5)",
+         }) {
+        const std::string bytes = fileOf({R"(0,"","","",0,0,#FALSE#,0,"i","M","S",1)", line});
+        const auto expected = readByRecords(bytes);
+        const auto read = readIntoTable(bytes);
+        EXPECT_EQ(read, expected) << line;
+    }
 }
 
 TEST(CampaignTextWriteTest, RefusesTextsThatTheFilesCannotCarry) {

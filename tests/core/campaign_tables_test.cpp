@@ -80,7 +80,18 @@ TEST(CampaignRowsTest, KeepsReferencesValidAsAnEntryGrowsAndCopiesDeep) {
     EXPECT_EQ(&rows.row(5, 1), &first);
     EXPECT_EQ(first.Map, "MAPA");
     EXPECT_EQ(rows.get(399, 10).Map, "MAPC");
-    EXPECT_EQ(rows.size(), 101u + 300u * 11u);
+    // An entry that grows after others were written, and again after that.
+    CampaignRow& early = rows.row(100, 10);
+    rows.row(100, 60).Map = "MAPD";
+    rows.row(101, 11).Map = "MAPE";
+    rows.row(100, 100).Map = "MAPF";
+    EXPECT_EQ(&rows.row(100, 10), &early);
+    EXPECT_EQ(early.Map, "MAPC");
+    EXPECT_EQ(rows.get(100, 60).Map, "MAPD");
+    EXPECT_EQ(rows.get(100, 100).Map, "MAPF");
+    EXPECT_EQ(rows.get(101, 10).Map, "MAPC");
+    EXPECT_EQ(rows.get(101, 11).Map, "MAPE");
+    EXPECT_EQ(rows.size(), 101u + 300u * 11u + 90u + 1u);
 
     CampaignRows copy = rows;
     copy.row(5, 1).Map = "CHANGED";

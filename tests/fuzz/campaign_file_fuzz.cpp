@@ -1,9 +1,10 @@
 // The campaign editor's file on any bytes, with a write-read-write oracle: what the reader
-// accepts is stored into the rows; when the writer accepts them, the file it writes reads back
-// and is written again byte for byte. The game's file is built from the same rows, alone and
-// beside the editor's file, with the same bytes.
+// accepts is stored into the rows (the reader straight into a table gives the same rows); when the
+// writer accepts them, the file it writes reads back and is written again byte for byte. The game's
+// file is built from the same rows, alone and beside the editor's file, with the same bytes.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "campaign/campaign_files.h"
 #include "data/errors.h"
@@ -16,13 +17,21 @@ namespace {
 constexpr std::string_view kFile = "ScenShell\\Data\\Campaigns\\X.txt";
 constexpr std::string_view kGameFile = "Campaigns\\X.dat";
 
+// The rows of the file read record by record; read straight into a table it gives the same rows,
+// or is refused as well.
 std::optional<vh::CampaignRows> read(std::string_view bytes) {
-    vh::CampaignRows rows;
+    std::optional<vh::CampaignRows> rows(std::in_place);
     try {
-        vh::storeCampRecords(vh::readCampText(bytes, kFile), rows);
+        vh::storeCampRecords(vh::readCampText(bytes, kFile), *rows);
     } catch (const vh::FormatError&) {
-        return std::nullopt;
+        rows.reset();
     }
+    std::optional<vh::CampaignRows> table;
+    try {
+        table = vh::readCampRows(bytes, kFile);
+    } catch (const vh::FormatError&) {
+    }
+    require(rows == table, "the file read into a table differs from its records");
     return rows;
 }
 

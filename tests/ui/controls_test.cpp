@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "data/errors.h"
@@ -82,6 +84,56 @@ TEST_F(MultiLineTextBoxTest, LinesCrossAsCrLfAndRefusedCharactersAreNotTaken) {
     QGuiApplication::clipboard()->setText(QStringLiteral("x\ny"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text1252(), "ab\r\nc\xe9x\r\ny");
+}
+
+// The same text set again leaves the box as setting it does, whatever was done to the box since:
+// the cursor at the start, scrolled to the top, nothing to undo or redo, the text as given.
+TEST_F(MultiLineTextBoxTest, TheSameTextSetAgainShowsItAfresh) {
+    QWidget window;
+    auto* box = new ui::MultiLineTextBox(&window);
+    box->resize(200, 60);
+    showActive(window);
+    std::string lines;
+    for (int i = 0; i < 20; ++i) {
+        lines += "line " + std::to_string(i) + "\r\n";
+    }
+    struct Touch {
+        const char* what;
+        std::string text;
+        std::function<void()> touch;
+    };
+    const Touch touches[] = {
+        {"cursor moved", lines, [&] { QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier); }},
+        {"text selected", lines, [&] { QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier); }},
+        {"typed and undone", lines,
+         [&] {
+             QTest::keyClick(box, Qt::Key_X);
+             QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+         }},
+        {"scrolled", lines,
+         [&] { box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum()); }},
+        {"a no-break space where a space comes", "a b",
+         [&] {
+             box->setText1252(
+                 "a\xa0"
+                 "b");
+         }},
+        {"emptied", "one", [&] { box->clear(); }},
+    };
+    for (const Touch& t : touches) {
+        box->setText1252(t.text);
+        t.touch();
+        box->setText1252(t.text);
+        EXPECT_EQ(box->textCursor().position(), 0) << t.what;
+        EXPECT_FALSE(box->textCursor().hasSelection()) << t.what;
+        EXPECT_EQ(box->verticalScrollBar()->value(), 0) << t.what;
+        EXPECT_FALSE(box->document()->isUndoAvailable() || box->document()->isRedoAvailable())
+            << t.what;
+        std::string expected = t.text;
+        std::erase(expected, '\r');
+        const QString raw = box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+        EXPECT_EQ(ui::fromQString(raw), expected) << t.what;
+    }
 }
 
 TEST(Twips, TheTwipsAreTheTruthAndPixelsNeverDriftThem) {

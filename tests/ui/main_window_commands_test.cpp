@@ -2,6 +2,7 @@
 // Quit and Campaign, and the decisions that keep files and slots safe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,9 +30,10 @@ class MainWindowCommandsTest : public MainWindowTest {
         click(showRow(w, rowOf(w, scenario)));
         click(*w.picEdit);
     }
-    // Puts the text cursor at the end of the box and types.
-    void typeAtEnd(FrmKMV& w, ui::MultiLineTextBox& box, std::string_view keys) {
-        click(box);
+    // Puts the text cursor at the end of the box and types; a box not made yet is clicked where
+    // its stand-in shows it.
+    void typeAtEnd(FrmKMV& w, const ui::LazyMultiLineTextBox& box, std::string_view keys) {
+        click(box.shown());
         QTest::keyClick(w.windowHandle(), Qt::Key_End, Qt::ControlModifier);
         type(w, keys);
     }
@@ -98,8 +100,8 @@ TEST_F(MainWindowCommandsTest, EditAndSaveChangeOnlyTheTextLinesTyped) {
     EXPECT_EQ(w.mode(), FrmKMV::Mode::Browse);
 
     edit(w, "ALARM");
-    typeAtEnd(w, *w.txtFullDesc, " Fast.");
-    typeAtEnd(w, *w.txtLoadingText, "!");
+    typeAtEnd(w, w.txtFullDesc, " Fast.");
+    typeAtEnd(w, w.txtLoadingText, "!");
     click(*w.picSave);
     EXPECT_TRUE(messages.shown.empty());
     std::vector<std::string> expected = text::splitLines(original);
@@ -131,7 +133,7 @@ TEST_F(MainWindowCommandsTest, CancelDropsTheEditsAndReturnsToBrowse) {
     const auto before = scenarioFiles();
     FrmKMV& w = start();
     edit(w, "VAULT");
-    typeAtEnd(w, *w.txtFullDesc, "x");
+    typeAtEnd(w, w.txtFullDesc, "x");
     press(*w.picCancel);  // Cancel acts on the press
     EXPECT_EQ(w.mode(), FrmKMV::Mode::Browse);
     release(*w.picCancel);
@@ -181,7 +183,7 @@ TEST_F(MainWindowCommandsTest, ListedNamesActOnTheirOwnFile) {
     expectEditOrCreate(w, FrmKMV::Mode::Edit, "ALARM");
     EXPECT_EQ(model.gEditScenName, "X_ALARM");
     EXPECT_EQ(text(*w.txtFullDesc).substr(0, 11), "Other drill");
-    typeAtEnd(w, *w.txtLoadingText, "?");
+    typeAtEnd(w, w.txtLoadingText, "?");
     click(*w.picSave);
     EXPECT_EQ(scenario("ALARM.kmv"), alarm);
     EXPECT_NE(scenario("X_ALARM.kmv"), other);
@@ -313,7 +315,8 @@ TEST_F(MainWindowCommandsTest, ACreatedScenarioIsSavedAfterMissionAndReadsBack) 
     FrmKMV& w = start();
     createNew(w, "fresh");
     EXPECT_FALSE(w.picSave->isEnabled());
-    typeAtEnd(w, *w.txtFullDesc, "Hold the lobby.");
+    EXPECT_FALSE(w.txtFullDesc.made()) << "typed into through its stand-in";
+    typeAtEnd(w, w.txtFullDesc, "Hold the lobby.");
     w.sShowMission();
     EXPECT_TRUE(w.picSave->isEnabled());
     EXPECT_TRUE(showsFace(*w.picSave, ui::Face::Normal));
@@ -327,6 +330,85 @@ TEST_F(MainWindowCommandsTest, ACreatedScenarioIsSavedAfterMissionAndReadsBack) 
     EXPECT_EQ(read.Characters.size(), 1u);
     EXPECT_EQ(w.mode(), FrmKMV::Mode::Browse);
     EXPECT_NO_FATAL_FAILURE(rowOf(w, "FRESH"));
+}
+
+// The empty text boxes are made only when needed; until then the window looks exactly as with
+// the boxes made: in browse state (two boxes disabled, one read-only) and in create mode.
+TEST_F(MainWindowCommandsTest, TextBoxesNotYetMadeLookAsTheBoxes) {
+    const std::function<void(FrmKMV&)> states[] = {
+        [](FrmKMV&) {},
+        [this](FrmKMV& w) { createNew(w, "shown"); },
+    };
+    for (const auto& enter : states) {
+        FrmKMV& w = start();
+        enter(w);
+        moveTo(*w.picBackground, {10, 10});
+        const std::vector<const ui::LazyMultiLineTextBox*> boxes = {
+            &w.txtFullDesc, &w.txtLoadingText, &w.txtObjStrings};
+        for (const ui::LazyMultiLineTextBox* box : boxes) {
+            EXPECT_FALSE(box->made()) << static_cast<int>(w.mode());
+        }
+        const QImage before = w.grab().toImage();
+        for (const ui::LazyMultiLineTextBox* box : boxes) {
+            box->box();
+        }
+        EXPECT_TRUE(w.grab().toImage() == before) << static_cast<int>(w.mode());
+        const bool create = w.mode() == FrmKMV::Mode::Create;
+        EXPECT_EQ(w.txtFullDesc->isEnabled(), create);
+        EXPECT_EQ(w.txtLoadingText->isEnabled(), create);
+        EXPECT_TRUE(w.txtObjStrings->isEnabled());
+        EXPECT_TRUE(w.txtObjStrings->isReadOnly());
+        forms.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A click or Tab that reaches a box not yet made makes it in the stand-in's place: the box takes
+// the focus and the keys, and keeps its place in the Tab order and its read-only state. A click
+// on a disabled one makes nothing.
+TEST_F(MainWindowCommandsTest, TextBoxesNotYetMadeTakeClicksAndTab) {
+    FrmKMV& w = start();
+    click(w.txtFullDesc.shown());
+    EXPECT_FALSE(w.txtFullDesc.made()) << "disabled";
+    createNew(w, "typed");
+    showActive(w);
+    const auto tabOrder = [&] {
+        std::vector<QWidget*> order;
+        for (QWidget* at = w.nextInFocusChain(); at != &w; at = at->nextInFocusChain()) {
+            if ((at->focusPolicy() & Qt::TabFocus) != 0 && at->isVisibleTo(&w)) {
+                order.push_back(at);
+            }
+        }
+        return order;
+    };
+    std::vector<QWidget*> expected = tabOrder();
+    const std::vector<ui::LazyMultiLineTextBox*> boxes = {&w.txtFullDesc, &w.txtLoadingText,
+                                                          &w.txtObjStrings};
+    std::vector<QWidget*> standIns;
+    for (const ui::LazyMultiLineTextBox* box : boxes) {
+        ASSERT_FALSE(box->made());
+        standIns.push_back(&box->shown());
+    }
+
+    click(w.txtFullDesc.shown());
+    ASSERT_TRUE(w.txtFullDesc.made());
+    EXPECT_TRUE(w.txtFullDesc->hasFocus());
+    QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(w.txtLoadingText.made());
+    EXPECT_TRUE(w.txtLoadingText->hasFocus());
+    type(w, "ab");
+    QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(w.txtObjStrings.made());
+    EXPECT_TRUE(w.txtObjStrings->hasFocus());
+    type(w, "cd");
+    EXPECT_EQ(text(*w.txtFullDesc), "");
+    EXPECT_EQ(text(*w.txtLoadingText), "ab");
+    EXPECT_EQ(text(*w.txtObjStrings), "") << "read-only";
+
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        std::replace(expected.begin(), expected.end(), standIns[i], &boxes[i]->shown());
+    }
+    EXPECT_EQ(tabOrder(), expected);
 }
 
 TEST_F(MainWindowCommandsTest, CreateModeDisablesEditAndDelete) {
@@ -388,7 +470,7 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
                 break;
             case Fault::MissionText:
                 edit(w, "ALARM");
-                typeAtEnd(w, *w.txtLoadingText, " mapname");
+                typeAtEnd(w, w.txtLoadingText, " mapname");
                 break;
             case Fault::FolderInTheWay:
                 createNew(w, "blocked");
@@ -435,7 +517,7 @@ TEST_F(MainWindowCommandsTest, QuitWhileEditingAsksAndSavesOnYes) {
         writeScenario("ALARM.kmv", original);
         FrmKMV& w = start();
         edit(w, "ALARM");
-        typeAtEnd(w, *w.txtLoadingText, "!");
+        typeAtEnd(w, w.txtLoadingText, "!");
         messages.shown.clear();
         messages.answers = {yes};
         click(*w.picQuit);
