@@ -180,8 +180,8 @@ TEST_F(EntityPathTest, MissionOutsideEditAndCreateOnlyHidesTheScreen) {
 }
 
 // The screen's controls are made when it is first shown or one of them is asked for. Made with
-// its load (a control asked for right then), after the main window's start, or at the first
-// need, the screen shows the same at its first show after each path.
+// its load (a control asked for right then), after the main window's start (a row asked for),
+// or at the first need, the screen shows the same at its first show after each path.
 enum class MadeAt { ItsLoad, TheStart, TheFirstNeed };
 constexpr const char* kMadeAt[] = {"made with its load", "made after the start",
                                    "made at the first need"};
@@ -198,7 +198,7 @@ struct Editor {
 };
 
 // What a window shows: its picture, and for each control its kind, place, state and what it
-// holds.
+// holds (in no particular order).
 struct Shown {
     QImage picture;
     std::vector<std::string> controls;
@@ -224,6 +224,9 @@ Shown shownOn(QWidget& window) {
         }
         shown.controls.push_back(line.str());
     }
+    // Controls made in another order stand in another order among their siblings: where they
+    // overlap, the picture tells.
+    std::sort(shown.controls.begin(), shown.controls.end());
     return shown;
 }
 
@@ -235,7 +238,6 @@ TEST_F(EntityPathTest, TheScreenShowsTheSameWheneverItsControlsAreMade) {
         quiet.erase(from, quiet.find('}', from) - from);
     }
     writeScenario("QUIET.kmv", quiet);
-    const auto askForAControl = [](FrmEntities& e) { EXPECT_EQ(e.lblName->caption(), ""); };
     struct Path {
         const char* name;
         std::function<void(FrmKMV&, ui::WindowRegistry&)> walk;
@@ -264,12 +266,17 @@ TEST_F(EntityPathTest, TheScreenShowsTheSameWheneverItsControlsAreMade) {
             SCOPED_TRACE(kMadeAt[static_cast<int>(made)]);
             Editor editor(game.str());
             if (made == MadeAt::ItsLoad) {
-                askForAControl(editor.forms.get<FrmEntities>());
+                EXPECT_EQ(editor.forms.get<FrmEntities>().lblName->caption(), "");
             }
             FrmKMV& w = editor.forms.get<FrmKMV>();
             showActive(w);
             if (made == MadeAt::TheStart) {
-                askForAControl(*editor.forms.ifLoaded<FrmEntities>());
+                // An element of a row array: the controls are made, and the rows up to it.
+                const ui::Combo& type = editor.forms.ifLoaded<FrmEntities>()->cmbCharType[22];
+                EXPECT_EQ(twips::top(type), 7710);
+                EXPECT_EQ(type.listCount(), 3);
+                EXPECT_EQ(type.listIndex(), -1);
+                EXPECT_FALSE(type.isEnabled());
             }
             path.walk(w, editor.forms);
             click(*w.picEntities);
