@@ -87,17 +87,19 @@ void FrmKMV::beginReads() {
     const Model& m = model();
     startScan_ = std::make_unique<SharedScan>(m.gScenariosDir);
     startScan_->begin();
-    // In the order Form_Load takes them; the reads only read the model's folders.
+    // The reads only read the model's folders.
     catalogueRead_.emplace([&m] { return readCatalogue(m); });
     priGunsRead_.emplace([&m] { return readGunList(m, GunList::Primary); });
     secGunsRead_.emplace([&m] { return readGunList(m, GunList::Secondary); });
     mapsRead_.emplace([&m] { return readStartMaps(m); });
     backgroundRead_.emplace([path = backgroundPath(m)] { return ui::readImage(path); });
+    // The map list, the longest read, first: Form_Load does the data files itself meanwhile,
+    // unless this thread is done with the maps before Form_Load comes to them.
     reader_ = runAside([this] {
+        mapsRead_->run();
         catalogueRead_->run();
         priGunsRead_->run();
         secGunsRead_->run();
-        mapsRead_->run();
     });
     pictureReader_ = runAside([this] { backgroundRead_->run(); });
 }
