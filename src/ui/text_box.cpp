@@ -35,7 +35,14 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 std::optional<std::string> MultiLineTextBox::text1252() const {
-    std::optional<std::string> text = fromQString(toPlainText());
+    // The raw text: the plain text would give a no-break space as a space.
+    QString raw = document()->toRawText();
+    for (QChar& c : raw) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            c = u'\n';
+        }
+    }
+    std::optional<std::string> text = fromQString(raw);
     if (!text) {
         return std::nullopt;
     }

@@ -64,8 +64,9 @@ TEST_F(MultiLineTextBoxTest, LinesCrossAsCrLfAndRefusedCharactersAreNotTaken) {
     box->setText1252("one\r\ntwo\nthree\rfour\r\n");
     EXPECT_EQ(box->blockCount(), 5);
     EXPECT_EQ(box->text1252(), "one\r\ntwo\r\nthree\r\nfour\r\n");
-    box->setText1252("caf\xe9 \x80");
-    EXPECT_EQ(box->toPlainText(), QStringLiteral(u"caf\u00E9 \u20AC"));
+    box->setText1252("caf\xe9 \x80\xa0!");
+    EXPECT_EQ(box->document()->toRawText(), QStringLiteral(u"caf\u00E9 \u20AC\u00A0!"));
+    EXPECT_EQ(box->text1252(), "caf\xe9 \x80\xa0!") << "the no-break space stays one";
 
     box->clear();
     box->setFocus();
@@ -84,6 +85,9 @@ TEST_F(MultiLineTextBoxTest, LinesCrossAsCrLfAndRefusedCharactersAreNotTaken) {
     QGuiApplication::clipboard()->setText(QStringLiteral("x\ny"));
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->text1252(), "ab\r\nc\xe9x\r\ny");
+    QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);  // a line break within the line
+    QTest::keyClick(box, Qt::Key_Z);
+    EXPECT_EQ(box->text1252(), "ab\r\nc\xe9x\r\ny\r\nz");
 }
 
 // The same text set again leaves the box as setting it does, whatever was done to the box since:
