@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -160,6 +161,8 @@ class FrmKMV : public ui::Form {
         EstabRead firstEstab;
     };
     static StartMaps readStartMaps(const Model& m);
+    // What a wait for a start-up read does meanwhile: a batch of the scenario scan.
+    std::function<bool()> helpScan();
 
     Mode mode_ = Mode::Browse;
     std::optional<EstabRead> firstEstab_;  // the start-up's, until sLoadEstab shows it
@@ -172,6 +175,7 @@ class FrmKMV : public ui::Form {
     std::unique_ptr<SharedScan> startScan_;  // kept, once taken, until the window goes
     bool startScanTaken_ = false;
     // The threads that begin the reads above; a window that goes waits for them.
+    std::future<void> mapsReader_;
     std::future<void> reader_;
     std::future<void> pictureReader_;
     std::vector<std::string> rowFiles_;  // element k: the file of row k; element 0 unused
