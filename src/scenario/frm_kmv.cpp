@@ -87,13 +87,13 @@ void FrmKMV::beginReads() {
     const Model& m = model();
     startScan_ = std::make_unique<SharedScan>(m.gScenariosDir);
     startScan_->begin();
-    // In the order Form_Load takes them; the reads only read the model's folders.
+    // The reads only read the model's folders.
     catalogueRead_.emplace([&m] { return readCatalogue(m); });
     priGunsRead_.emplace([&m] { return readGunList(m, GunList::Primary); });
     secGunsRead_.emplace([&m] { return readGunList(m, GunList::Secondary); });
     mapsRead_.emplace([&m] { return readStartMaps(m); });
     backgroundRead_.emplace([path = backgroundPath(m)] { return ui::readImage(path); });
-    // The map list, the longest of them, on a thread of its own.
+    // The map list, the longest read, on a thread of its own.
     mapsReader_ = runAside([this] { mapsRead_->run(); });
     reader_ = runAside([this] {
         catalogueRead_->run();

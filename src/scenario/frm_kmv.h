@@ -129,9 +129,9 @@ class FrmKMV : public ui::Form {
   private:
     // Begins the reads of the start-up on threads of their own, so that the files are read while
     // the controls are built and the entity screen loads: the scan of the Scenarios folder, the
-    // data files and the map list on one thread in turn, and the background picture on another.
-    // Form_Load takes each where it used to read it, and does itself what no thread has begun by
-    // then.
+    // map list (with the first map's picture) on a thread, the data files on another in turn, and
+    // the background picture on a third. Form_Load takes each where it used to read it, does
+    // itself what no thread has begun by then, and scans scenario files while it waits.
     void beginReads();
     void designControls();
     // The scan that the start-up began, the first time; a scan of its own every later time.

@@ -393,9 +393,11 @@ TEST_F(MainWindowCommandsTest, TextBoxesNotYetMadeTakeClicksAndTab) {
     click(w.txtFullDesc.shown());
     ASSERT_TRUE(w.txtFullDesc.made());
     EXPECT_TRUE(w.txtFullDesc->hasFocus());
+    EXPECT_EQ(w.activeControl().active(), &*w.txtFullDesc);
     QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
     ASSERT_TRUE(w.txtLoadingText.made());
     EXPECT_TRUE(w.txtLoadingText->hasFocus());
+    EXPECT_EQ(w.activeControl().active(), &*w.txtLoadingText);
     type(w, "ab");
     QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
     ASSERT_TRUE(w.txtObjStrings.made());
