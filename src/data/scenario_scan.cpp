@@ -237,27 +237,42 @@ void SharedScan::help() {
     list();
     std::string bytes;  // one buffer for every file this thread reads
     for (std::size_t batch = nextBatch_++; batch < batches_; batch = nextBatch_++) {
-        std::exception_ptr fault;
-        try {
-            const std::size_t end = std::min(scanned_.size(), (batch + 1) * kBatch);
-            for (std::size_t i = batch * kBatch; i < end; ++i) {
-                if (files_->readInto(i, bytes)) {
-                    scanned_[i] = sScanScenarioBytes(files_->names()[i], bytes);
-                    if (keep_ && keep_(*scanned_[i])) {
-                        kept_[i] = bytes;
-                    }
+        scanBatch(batch, bytes);
+    }
+}
+
+bool SharedScan::helpOnce() {
+    list();
+    const std::size_t batch = nextBatch_++;
+    if (batch >= batches_) {
+        return false;
+    }
+    std::string bytes;
+    scanBatch(batch, bytes);
+    return true;
+}
+
+void SharedScan::scanBatch(std::size_t batch, std::string& bytes) {
+    std::exception_ptr fault;
+    try {
+        const std::size_t end = std::min(scanned_.size(), (batch + 1) * kBatch);
+        for (std::size_t i = batch * kBatch; i < end; ++i) {
+            if (files_->readInto(i, bytes)) {
+                scanned_[i] = sScanScenarioBytes(files_->names()[i], bytes);
+                if (keep_ && keep_(*scanned_[i])) {
+                    kept_[i] = bytes;
                 }
             }
-        } catch (...) {
-            fault = std::current_exception();
         }
-        const std::lock_guard lock(mutex_);
-        if (fault && !fault_) {
-            fault_ = fault;
-        }
-        if (++scannedBatches_ == batches_) {
-            allScanned_.notify_all();
-        }
+    } catch (...) {
+        fault = std::current_exception();
+    }
+    const std::lock_guard lock(mutex_);
+    if (fault && !fault_) {
+        fault_ = fault;
+    }
+    if (++scannedBatches_ == batches_) {
+        allScanned_.notify_all();
     }
 }
 

@@ -79,6 +79,9 @@ class SharedScan {
 
     // Begins the scan on a thread of its own, before anyone needs it.
     void begin();
+    // Scans one batch of the files no thread has begun, for a thread that would otherwise wait
+    // for something else; false when none is left.
+    bool helpOnce();
     // Scans what is left, waits for the batches other threads are scanning, and gives the scan
     // (or throws the first fault that any thread met). Once.
     std::vector<ScannedScenario> take();
@@ -88,6 +91,7 @@ class SharedScan {
   private:
     void list();
     void help();
+    void scanBatch(std::size_t batch, std::string& bytes);
     bool startHelper();  // under mutex_; false when the system gives no thread
 
     std::string dir_;

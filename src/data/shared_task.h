@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <future>
@@ -37,6 +38,16 @@ class SharedTask {
     // waited for. Once.
     T take() {
         run();
+        return result_.get();
+    }
+
+    // The same; while another thread is at the work, `meanwhile` is called again and again
+    // until the result is there or it answers that it has nothing more to do.
+    T take(const std::function<bool()>& meanwhile) {
+        run();
+        while (result_.wait_for(std::chrono::seconds(0)) != std::future_status::ready &&
+               meanwhile()) {
+        }
         return result_.get();
     }
 

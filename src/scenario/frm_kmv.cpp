@@ -93,10 +93,9 @@ void FrmKMV::beginReads() {
     secGunsRead_.emplace([&m] { return readGunList(m, GunList::Secondary); });
     mapsRead_.emplace([&m] { return readStartMaps(m); });
     backgroundRead_.emplace([path = backgroundPath(m)] { return ui::readImage(path); });
-    // The map list, the longest read, first: Form_Load does the data files itself meanwhile,
-    // unless this thread is done with the maps before Form_Load comes to them.
+    // The map list, the longest read, on a thread of its own.
+    mapsReader_ = runAside([this] { mapsRead_->run(); });
     reader_ = runAside([this] {
-        mapsRead_->run();
         catalogueRead_->run();
         priGunsRead_->run();
         secGunsRead_->run();
@@ -207,7 +206,7 @@ void FrmKMV::Form_Load() {
     readDataFiles();
 
     // The map list; writing the first map into the label builds its list and picture.
-    StartMaps start = mapsRead_->take();
+    StartMaps start = mapsRead_->take(helpScan());
     firstEstab_ = std::move(start.firstEstab);
     const MapListRead maps = putMapList(m, std::move(start.list));
     if (maps.mapListError) {
@@ -228,9 +227,14 @@ void FrmKMV::Form_Load() {
     entities.sRebuildCellRows();
 
     // The background picture last: the reading thread has decoded it meanwhile.
-    if (std::optional<QImage> image = backgroundRead_->take()) {
+    if (std::optional<QImage> image = backgroundRead_->take(helpScan())) {
         picBackground->setPicture(backgroundPath(m), QPixmap::fromImage(std::move(*image)));
     }
+}
+
+std::function<bool()> FrmKMV::helpScan() {
+    // A start-up read still under way on its thread: the scenario scan goes on here meanwhile.
+    return [this] { return startScan_ && !startScanTaken_ && startScan_->helpOnce(); };
 }
 
 void FrmKMV::readDataFiles() {
@@ -239,7 +243,7 @@ void FrmKMV::readDataFiles() {
         messages().ok(std::string(gStrDataFileUnreadable) + m.gameRelative(error.file()));
     };
     try {
-        putCatalogue(m, catalogueRead_->take());
+        putCatalogue(m, catalogueRead_->take(helpScan()));
     } catch (const CoreError& error) {
         m.gCatalogue.clear();
         m.gSuspectNames.clear();
@@ -247,13 +251,13 @@ void FrmKMV::readDataFiles() {
         tell(error);
     }
     try {
-        m.gPriGuns = priGunsRead_->take();
+        m.gPriGuns = priGunsRead_->take(helpScan());
     } catch (const CoreError& error) {
         m.gPriGuns.clear();
         tell(error);
     }
     try {
-        m.gSecGuns = secGunsRead_->take();
+        m.gSecGuns = secGunsRead_->take(helpScan());
     } catch (const CoreError& error) {
         m.gSecGuns.clear();
         tell(error);

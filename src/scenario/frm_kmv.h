@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 #include <future>
 #include <memory>
 #include <optional>
@@ -128,9 +129,9 @@ class FrmKMV : public ui::Form {
   private:
     // Begins the reads of the start-up on threads of their own, so that the files are read while
     // the controls are built and the entity screen loads: the scan of the Scenarios folder, the
-    // map list (with the first map's picture) and then the data files on one thread in turn, and
-    // the background picture on another. Form_Load takes each where it used to read it, and does
-    // itself what no thread has begun by then.
+    // map list (with the first map's picture) on a thread, the data files on another in turn, and
+    // the background picture on a third. Form_Load takes each where it used to read it, does
+    // itself what no thread has begun by then, and scans scenario files while it waits.
     void beginReads();
     void designControls();
     // The scan that the start-up began, the first time; a scan of its own every later time.
@@ -160,6 +161,8 @@ class FrmKMV : public ui::Form {
         EstabRead firstEstab;
     };
     static StartMaps readStartMaps(const Model& m);
+    // What a wait for a start-up read does meanwhile: a batch of the scenario scan.
+    std::function<bool()> helpScan();
 
     Mode mode_ = Mode::Browse;
     std::optional<EstabRead> firstEstab_;  // the start-up's, until sLoadEstab shows it
@@ -172,6 +175,7 @@ class FrmKMV : public ui::Form {
     std::unique_ptr<SharedScan> startScan_;  // kept, once taken, until the window goes
     bool startScanTaken_ = false;
     // The threads that begin the reads above; a window that goes waits for them.
+    std::future<void> mapsReader_;
     std::future<void> reader_;
     std::future<void> pictureReader_;
     std::vector<std::string> rowFiles_;  // element k: the file of row k; element 0 unused
