@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextDocument>
 #include <utility>
 
@@ -313,6 +314,12 @@ class LazyMultiLineTextBox::StandIn : public QFrame {
 
 void LazyMultiLineTextBox::design(QWidget* parent, const twips::Box& box, Look look) {
     standIn_ = new StandIn(parent, box, std::move(look));
+    // The stand-in's frame is the box's as the Fusion style draws them, the same for every
+    // widget; under a style that may draw a text box's frame in a look of its own, the box is
+    // made at once.
+    if (standIn_->style()->name().compare(u"fusion", Qt::CaseInsensitive) != 0) {
+        standIn_->make();
+    }
 }
 
 MultiLineTextBox& LazyMultiLineTextBox::box() const {

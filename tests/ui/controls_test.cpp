@@ -14,6 +14,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/errors.h"
@@ -137,6 +138,19 @@ TEST_F(MultiLineTextBoxTest, TheSameTextSetAgainShowsItAfresh) {
         std::erase(expected, '\r');
         const QString raw = box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
         EXPECT_EQ(ui::fromQString(raw), expected) << t.what;
+    }
+}
+
+// The stand-in draws the empty box as the Fusion style draws it; under another style the box
+// is made at once.
+TEST_F(MultiLineTextBoxTest, UnderAnotherStyleTheBoxIsMadeAtOnce) {
+    for (const char* style : {"Windows", "Fusion"}) {
+        QApplication::setStyle(QString::fromLatin1(style));
+        QWidget window;
+        ui::LazyMultiLineTextBox box;
+        box.design(&window, {0, 0, 1500, 900}, [](QWidget&) {});
+        EXPECT_EQ(box.made(), std::string_view(style) == "Windows") << style;
+        EXPECT_EQ(box.shown().geometry(), QRect(0, 0, 100, 60)) << style;
     }
 }
 
