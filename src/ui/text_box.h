@@ -51,10 +51,11 @@ class MultiLineTextBox : public QPlainTextEdit {
 // A multi-line text box made only when something needs it. A box costs Qt a document with its
 // layout and a scroll area with a viewport and two scroll bars, which a window showing empty boxes
 // does not need. Until the box is made, a light stand-in takes its place on the window (parent,
-// stacking order, focus chain, enabled state) and draws what the empty box draws there: its frame
-// and its ground. The box is made in the stand-in's place the moment anything needs more: a text
-// that is not empty, the focus (Tab, a click, the wheel), the mouse over it or a drag onto it
-// while enabled, or code asking for the box itself (box(), ->, *).
+// stacking order, focus chain, enabled state) and draws what the empty box draws there under the
+// Fusion style: its frame and its ground (under another style the box is made at once). The box
+// is made in the stand-in's place the moment anything needs more: a text that is not empty, the
+// focus (Tab, a click, the wheel), the mouse over it or a drag onto it while enabled, or code
+// asking for the box itself (box(), ->, *).
 class LazyMultiLineTextBox {
   public:
     // The look the box takes as it is made (its palette); the stand-in is given it too.
