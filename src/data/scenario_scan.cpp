@@ -1,5 +1,9 @@
 #include "data/scenario_scan.h"
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -173,6 +177,17 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
 
 namespace {
 constexpr std::size_t kBatch = 32;  // the files a thread takes at once
+
+// The threads of a process share one table of open files, and every open and close takes its
+// lock: threads that open files by the thousand wait on each other there. A helper takes a table
+// of its own, a copy (the folder it reads from stays open in it); whatever it opens it closes.
+// Locks on files are not touched: the kernel ties a file lock to the table that took it, or to
+// the open file itself, never to a copy. Where this is refused the helper uses the shared table.
+void ownFileTable() {
+#ifdef __linux__
+    ::unshare(CLONE_FILES);
+#endif
+}
 }  // namespace
 
 SharedScan::SharedScan(std::string scenariosDir, KeepBytes keep)
@@ -197,7 +212,11 @@ void SharedScan::begin() {
 
 bool SharedScan::startHelper() {
     try {
-        threads_.emplace_back([this] { help(); });
+        threads_.emplace_back([this] {
+            list();
+            ownFileTable();
+            help();
+        });
         return true;
     } catch (const std::system_error&) {
         return false;  // no thread to be had: take() scans what no helper has begun

@@ -1,6 +1,9 @@
 #include "data/scenario_scan.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -204,6 +207,58 @@ TEST_F(ScenarioScanTest, AFolderScannedByManyThreadsKeepsTheListingOrder) {
 
     // A scan begun and never taken ends with its threads when it goes.
     SharedScan(model.gScenariosDir).begin();
+}
+
+// Whether another process finds a write lock on the whole file.
+bool lockedForOthers(const std::filesystem::path& file) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(file.c_str(), O_RDWR);
+        struct flock probe {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        const bool locked = fd >= 0 && ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+        ::_exit(locked ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// The number of descriptors open in the process.
+std::size_t openDescriptors() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(ScenarioScanTest, AScanByManyThreadsLeavesTheProcesssFilesAndLocksAsTheyWere) {
+    // The helpers that open the files take file tables of their own: a lock the process holds
+    // (one copy of the program keeps one) must outlive them, and nothing may stay open.
+    for (int i = 0; i < 700; ++i) {
+        scenario("s" + std::to_string(i) + ".kmv", fileOf({"\tMapName\tDock"}));
+    }
+    const std::filesystem::path lockFile = std::filesystem::path(game.str()) / "held.lock";
+    const int held = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(held, 0);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    ASSERT_EQ(::fcntl(held, F_SETLK, &lock), 0);
+    ASSERT_TRUE(lockedForOthers(lockFile));
+    const std::size_t before = openDescriptors();
+
+    for (int round = 0; round < 3; ++round) {
+        SharedScan shared(model.gScenariosDir);
+        shared.begin();
+        ASSERT_EQ(shared.take().size(), 700u);
+    }
+    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_TRUE(lockedForOthers(lockFile));
+    ::close(held);
 }
 
 TEST_F(ScenarioScanTest, AMapListsEachFileNamingItOnceWithItsExactSpelling) {
