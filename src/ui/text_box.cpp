@@ -136,16 +136,16 @@ void MultiLineTextBox::insertFromMimeData(const QMimeData* source) {
 // LazyMultiLineTextBox
 
 // The stand-in: the empty box's frame (as its scroll area draws it) and its ground (as its
-// viewport fills it), with the box's focus policy so that Tab, a click and the wheel reach it
-// where they would reach the box. It makes the box, and gives it the focus, as it takes the
-// focus; mouse and drag events that it receives while the box is being made it hands on to the
-// box's viewport. Once the box is made the stand-in stays hidden under it.
+// viewport fills it), with the box's focus policy so that Tab and a click give it the focus
+// where they would give it to the box (the wheel gives it none). It makes the box, and gives it
+// the focus, as it takes the focus; mouse and drag events that it receives while the box is being
+// made it hands on to the box's viewport. Once the box is made the stand-in stays hidden under it.
 class LazyMultiLineTextBox::StandIn : public QFrame {
   public:
     StandIn(QWidget* parent, const twips::Box& box, Look look)
         : QFrame(parent), look_(std::move(look)) {
         setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-        setFocusPolicy(Qt::WheelFocus);
+        setFocusPolicy(Qt::StrongFocus);
         setAcceptDrops(true);
         twips::place(*this, box);
         look_(*this);

@@ -54,7 +54,7 @@ class MultiLineTextBox : public QPlainTextEdit {
 // stacking order, focus chain, enabled state) and draws what the empty box draws there under the
 // Fusion style: its frame and its ground (under another style the box is made at once). The box
 // is made in the stand-in's place the moment anything needs more: a text that is not empty, the
-// focus (Tab, a click, the wheel), the mouse over it or a drag onto it while enabled, or code
+// focus (Tab, a click), the mouse over it, the wheel or a drag onto it while enabled, or code
 // asking for the box itself (box(), ->, *).
 class LazyMultiLineTextBox {
   public:

@@ -5,12 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/fsys.h"
+#include "data/shared_task.h"
 #include "support/file_lines.h"
 #include "support/game_folder_test.h"
 
@@ -175,6 +178,33 @@ TEST_F(ScenarioScanTest, AFolderScannedByManyThreadsKeepsTheListingOrder) {
          [&] {
              SharedScan shared(model.gScenariosDir);
              shared.begin();
+             return shared.take();
+         }},
+        {"a shared scan helped by a thread waiting for other work, then taken",
+         [&] {
+             SharedScan shared(model.gScenariosDir);
+             shared.begin();
+             // The other work, on a thread of its own, ends once the waiting thread has found
+             // nothing more to help with.
+             std::atomic<bool> begun{false};
+             std::atomic<bool> helped{false};
+             SharedTask<int> other([&] {
+                 begun = true;
+                 while (!helped) {
+                     std::this_thread::yield();
+                 }
+                 return 1;
+             });
+             std::thread worker([&] { other.run(); });
+             while (!begun) {
+                 std::this_thread::yield();
+             }
+             EXPECT_EQ(other.take([&] {
+                 helped = !shared.helpOnce();
+                 return !helped;
+             }),
+                       1);
+             worker.join();
              return shared.take();
          }},
     };

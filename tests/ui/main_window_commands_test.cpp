@@ -2,6 +2,9 @@
 // Quit and Campaign, and the decisions that keep files and slots safe.
 #include <gtest/gtest.h>
 
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -411,6 +414,38 @@ TEST_F(MainWindowCommandsTest, TextBoxesNotYetMadeTakeClicksAndTab) {
         std::replace(expected.begin(), expected.end(), standIns[i], &boxes[i]->shown());
     }
     EXPECT_EQ(tabOrder(), expected);
+}
+
+// A wheel turned over a box does not take the focus from the box being typed in, whether the box
+// under the pointer is made or still its stand-in.
+TEST_F(MainWindowCommandsTest, AWheelOverATextBoxLeavesTheFocusWhereItIs) {
+    for (const bool made : {true, false}) {
+        FrmKMV& w = start();
+        createNew(w, "wheeled");
+        showActive(w);
+        if (made) {
+            w.txtFullDesc.box();
+        }
+        ASSERT_EQ(w.txtFullDesc.made(), made);
+        click(w.txtLoadingText.shown());
+        ASSERT_TRUE(w.txtLoadingText->hasFocus());
+
+        const QWidget& under = w.txtFullDesc.shown();
+        const QPoint local = under.mapTo(&w, under.rect().center());
+        QWheelEvent wheel(local, w.mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As the system delivers it (sendEvent would mark it as sent by the program).
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QCoreApplication::instance()->notify(w.windowHandle(), &wheel);
+
+        EXPECT_TRUE(w.txtLoadingText->hasFocus()) << made;
+        EXPECT_EQ(w.activeControl().active(), &*w.txtLoadingText) << made;
+        type(w, "x");
+        EXPECT_EQ(text(*w.txtLoadingText), "x") << made;
+        EXPECT_EQ(text(*w.txtFullDesc), "") << made;
+        forms.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(MainWindowCommandsTest, CreateModeDisablesEditAndDelete) {
