@@ -81,6 +81,18 @@ FrmKMV::FrmKMV(ui::WindowRegistry& forms) : Form(forms) {
     setFont(ui::designFont(9.75, true));
     beginReads();
     designControls();
+    std::vector<std::string> faces;
+    for (const ui::PictureButton* button : buttons()) {
+        for (std::string& path : button->loadFacePaths()) {
+            faces.push_back(std::move(path));
+        }
+    }
+    readPicturesAhead(std::move(faces));
+}
+
+std::vector<ui::PictureButton*> FrmKMV::buttons() const {
+    return {picEntities, picNew,      picSave,      picQuit,        picEdit,     picDelete,
+            picCancel,   picCampaign, picScenLstUp, picScenLstDown, picMapNameL, picMapNameR};
 }
 
 void FrmKMV::beginReads() {
@@ -182,6 +194,12 @@ void FrmKMV::designControls() {
 // Load
 
 void FrmKMV::Form_Load() {
+    // The faces read ahead serve this load only, however it ends.
+    struct EndPicturesAhead {
+        FrmKMV& window;
+        ~EndPicturesAhead() { window.endPicturesAhead(); }
+    } endPicturesAhead{*this};
+
     Model& m = model();
     m.startUp();
     MapIdx = 1;

@@ -59,6 +59,16 @@ PictureButton::PictureButton(QWidget* parent, const Model& model, const ButtonDe
     first_ = design.first;
 }
 
+std::vector<std::string> PictureButton::loadFacePaths() const {
+    std::vector<std::string> paths;
+    for (const Face face : {first_.face, Face::Disabled}) {
+        if (std::string path = facePath(face); !path.empty()) {
+            paths.push_back(std::move(path));
+        }
+    }
+    return paths;
+}
+
 void PictureButton::paint(Face face) {
     const std::string path = facePath(face);
     if (!path.empty()) {

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/picture_box.h"
 #include "ui/twips.h"
@@ -104,6 +105,8 @@ class PictureButton : public PictureBox {
     const Family& family() const { return family_; }
     const ButtonRules& rules() const { return rules_; }
     std::string facePath(Face face) const { return ui::facePath(family_, face); }
+    // The paths of the faces a window's load may show: its first face and its disabled face.
+    std::vector<std::string> loadFacePaths() const;
 
     // Loads the face (sPaintButton); a face the family lacks changes nothing.
     void paint(Face face);
