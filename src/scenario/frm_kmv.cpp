@@ -81,18 +81,6 @@ FrmKMV::FrmKMV(ui::WindowRegistry& forms) : Form(forms) {
     setFont(ui::designFont(9.75, true));
     beginReads();
     designControls();
-    std::vector<std::string> faces;
-    for (const ui::PictureButton* button : buttons()) {
-        for (std::string& path : button->loadFacePaths()) {
-            faces.push_back(std::move(path));
-        }
-    }
-    readPicturesAhead(std::move(faces));
-}
-
-std::vector<ui::PictureButton*> FrmKMV::buttons() const {
-    return {picEntities, picNew,      picSave,      picQuit,        picEdit,     picDelete,
-            picCancel,   picCampaign, picScenLstUp, picScenLstDown, picMapNameL, picMapNameR};
 }
 
 void FrmKMV::beginReads() {
@@ -113,6 +101,18 @@ void FrmKMV::beginReads() {
         secGunsRead_->run();
     });
     pictureReader_ = runAside([this] { backgroundRead_->run(); });
+
+    std::vector<std::string> faces;
+    for (const ui::ButtonDesign* design :
+         {&designs::picEntities, &designs::picNew, &designs::picSave, &designs::picQuit,
+          &designs::picEdit, &designs::picDelete, &designs::picCancel, &designs::picCampaign,
+          &designs::picScenLstUp, &designs::picScenLstDown, &designs::picMapNameL,
+          &designs::picMapNameR}) {
+        for (std::string& path : ui::loadFacePaths(m, *design)) {
+            faces.push_back(std::move(path));
+        }
+    }
+    readPicturesAhead(std::move(faces));
 }
 
 void FrmKMV::designControls() {

@@ -134,8 +134,6 @@ class FrmKMV : public ui::Form {
     // itself what no thread has begun by then, and scans scenario files while it waits.
     void beginReads();
     void designControls();
-    // The twelve buttons.
-    std::vector<ui::PictureButton*> buttons() const;
     // The scan that the start-up began, the first time; a scan of its own every later time.
     std::vector<ScannedScenario> scanScenarios();
     void readDataFiles();

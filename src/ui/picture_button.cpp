@@ -49,24 +49,27 @@ std::string artFolder(const Model& model, ArtFolder folder) {
 PictureButton::PictureButton(QWidget* parent, Family family, ButtonRules rules)
     : PictureBox(parent), family_(std::move(family)), rules_(rules) {}
 
-PictureButton::PictureButton(QWidget* parent, const Model& model, const ButtonDesign& design)
-    : PictureButton(parent,
-                    Family{artFolder(model, design.folder), std::string(design.base), design.kind,
-                           design.hasDisabledFace, std::string(design.pressedBase)},
-                    design.rules) {
-    setObjectName(toQString(design.name));
-    twips::place(*this, design.box);
-    first_ = design.first;
+Family familyOf(const Model& model, const ButtonDesign& design) {
+    return {artFolder(model, design.folder), std::string(design.base), design.kind,
+            design.hasDisabledFace, std::string(design.pressedBase)};
 }
 
-std::vector<std::string> PictureButton::loadFacePaths() const {
+std::vector<std::string> loadFacePaths(const Model& model, const ButtonDesign& design) {
+    const Family family = familyOf(model, design);
     std::vector<std::string> paths;
-    for (const Face face : {first_.face, Face::Disabled}) {
-        if (std::string path = facePath(face); !path.empty()) {
+    for (const Face face : {design.first.face, Face::Disabled}) {
+        if (std::string path = facePath(family, face); !path.empty()) {
             paths.push_back(std::move(path));
         }
     }
     return paths;
+}
+
+PictureButton::PictureButton(QWidget* parent, const Model& model, const ButtonDesign& design)
+    : PictureButton(parent, familyOf(model, design), design.rules) {
+    setObjectName(toQString(design.name));
+    twips::place(*this, design.box);
+    first_ = design.first;
 }
 
 void PictureButton::paint(Face face) {

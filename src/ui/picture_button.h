@@ -94,6 +94,11 @@ struct ButtonDesign {
     std::string_view pressedBase = {};
 };
 
+// The bitmaps of a button of a window's design, in the model's folders.
+Family familyOf(const Model& model, const ButtonDesign& design);
+// The faces a window's load may show a button of its design: its first face and its disabled one.
+std::vector<std::string> loadFacePaths(const Model& model, const ButtonDesign& design);
+
 class PictureButton : public PictureBox {
     Q_OBJECT
   public:
@@ -105,8 +110,6 @@ class PictureButton : public PictureBox {
     const Family& family() const { return family_; }
     const ButtonRules& rules() const { return rules_; }
     std::string facePath(Face face) const { return ui::facePath(family_, face); }
-    // The paths of the faces a window's load may show: its first face and its disabled face.
-    std::vector<std::string> loadFacePaths() const;
 
     // Loads the face (sPaintButton); a face the family lacks changes nothing.
     void paint(Face face);

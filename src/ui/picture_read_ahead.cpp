@@ -7,8 +7,23 @@
 
 namespace vh::ui {
 
+namespace {
+
+// The paths, each once, in their first order.
+std::vector<std::string> eachOnce(std::vector<std::string> paths) {
+    std::vector<std::string> once;
+    for (std::string& path : paths) {
+        if (std::find(once.begin(), once.end(), path) == once.end()) {
+            once.push_back(std::move(path));
+        }
+    }
+    return once;
+}
+
+}  // namespace
+
 PictureReadAhead::PictureReadAhead(std::vector<std::string> paths)
-    : paths_(std::move(paths)),
+    : paths_(eachOnce(std::move(paths))),
       read_([this] {
           Images images;
           images.reserve(paths_.size());
