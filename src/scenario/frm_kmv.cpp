@@ -2,7 +2,9 @@
 
 #include <QPalette>
 #include <exception>
+#include <filesystem>
 #include <initializer_list>
+#include <system_error>
 
 #include "campaign/frm_cmpgn.h"
 #include "data/catalogue.h"
@@ -339,16 +341,24 @@ std::vector<ScannedScenario> FrmKMV::scanScenarios() {
 FrmKMV::EstabRead FrmKMV::readEstab(const Model& m, const std::string& map) {
     const std::string folder = m.gScenShellDir + "Estab\\";
     const std::string wanted = map + ".bmp";
+    // The picture named as the map, in any letter case: a name spelled as the map is looked up
+    // at once, and the folder is listed only when that finds no file.
     std::string file = "missionmod.bmp";
-    try {
-        for (const std::string& name : fsys::list(folder, "*", fsys::Entries::Files)) {
-            if (text::equalFolded(name, wanted)) {
-                file = name;
-                break;
+    std::error_code error;
+    if (const auto named = fsys::resolve(folder + wanted);
+        named && std::filesystem::is_regular_file(*named, error)) {
+        file = wanted;
+    } else {
+        try {
+            for (const std::string& name : fsys::list(folder, "*", fsys::Entries::Files)) {
+                if (text::equalFolded(name, wanted)) {
+                    file = name;
+                    break;
+                }
             }
+        } catch (const FileNotFound&) {
+            // no pictures at all: none is shown
         }
-    } catch (const FileNotFound&) {
-        // no pictures at all: none is shown
     }
     EstabRead read{map, folder + file, {}};
     read.image = ui::readImage(read.path);

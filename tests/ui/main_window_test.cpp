@@ -133,6 +133,23 @@ TEST_F(MainWindowTest, MapArrowsStepBothWaysAndWrapAround) {
     EXPECT_EQ(w.MapIdx, 3);
 }
 
+TEST_F(MainWindowTest, AnEstablishingPictureIsFoundInAnyLetterCase) {
+    namespace fs = std::filesystem;
+    const QImage bank = fileImage(estab(game, "Bank.bmp"));
+    const QImage harbor = fileImage(estab(game, "Harbor.bmp"));
+    fs::rename(estab(game, "Bank.bmp"), estab(game, "bANK.BMP"));
+    // A folder spelled as the picture is no picture: the file in another case is.
+    fs::rename(estab(game, "Harbor.bmp"), estab(game, "HARBOR.bmp"));
+    fs::create_directory(estab(game, "Harbor.bmp"));
+
+    FrmKMV& w = start();
+    EXPECT_EQ(shownImage(*w.picEstab), bank);
+    click(*w.picMapNameR);
+    click(*w.picMapNameR);
+    ASSERT_EQ(w.lblMapName->caption(), "Harbor");
+    EXPECT_EQ(shownImage(*w.picEstab), harbor);
+}
+
 TEST_F(MainWindowTest, ARowClickPreviewsItsFile) {
     FrmKMV& w = start();
     click(w.lblScenName[1]);
