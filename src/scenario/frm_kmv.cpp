@@ -238,11 +238,11 @@ void FrmKMV::Form_Load() {
     }
     lblMapName->setCaption(m.gMapCount() > 0 ? m.gMapNames[1] : std::string());
 
-    // The first map's cell groups; a map without them starts with none, silently.
-    try {
-        sLoadCellGroups(m, m.gSelMapName);
-    } catch (const CoreError&) {
-        m.clearCellGroups();
+    // The first map's cell groups, read with the map list; a map without them starts with none,
+    // silently.
+    m.clearCellGroups();
+    if (start.firstGroups) {
+        m.gCellGroups = std::move(*start.firstGroups);
     }
     entities.sRebuildCellRows();
 
@@ -369,7 +369,13 @@ FrmKMV::StartMaps FrmKMV::readStartMaps(const Model& m) {
     MapList list = readMapList(m);
     // The map that Form_Load shows first: the list's first, or none.
     const std::string first = list.names.count() > 0 ? list.names[1] : std::string();
-    return {std::move(list), readEstab(m, first)};
+    StartMaps start{std::move(list), readEstab(m, first), std::nullopt};
+    try {
+        start.firstGroups = sReadCellGroups(m, first);
+    } catch (const CoreError&) {
+        // none
+    }
+    return start;
 }
 
 void FrmKMV::sLoadEstab(const std::string& vName) {

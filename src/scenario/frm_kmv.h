@@ -155,10 +155,12 @@ class FrmKMV : public ui::Form {
         std::optional<QImage> image;
     };
     static EstabRead readEstab(const Model& m, const std::string& map);
-    // The map list and the establishing picture of the map that the start-up shows first.
+    // The map list, and the establishing picture and the cell groups (none when they cannot be
+    // read) of the map that the start-up shows first.
     struct StartMaps {
         MapList list;
         EstabRead firstEstab;
+        std::optional<Table<CellGroup>> firstGroups;
     };
     static StartMaps readStartMaps(const Model& m);
     // What a wait for a start-up read does meanwhile: a batch of the scenario scan.

@@ -269,6 +269,14 @@ TEST_F(MainWindowTest, WithoutAnyMapTheListIsEmptyAndTheArrowsDoNothing) {
     EXPECT_TRUE(model.gCellGroups.empty());
 }
 
+TEST_F(MainWindowTest, AFirstMapWithoutCellGroupsStartsWithNoneSilently) {
+    game.write("scenshell/DATA/MapList.dat", "MapList\r\n{\r\nAardvark\r\n}\r\n");
+    FrmKMV& w = start();
+    EXPECT_EQ(w.lblMapName->caption(), "Aardvark");
+    EXPECT_TRUE(model.gCellGroups.empty());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST_F(MainWindowTest, WithoutAnyEstablishingPictureNoneIsShown) {
     std::filesystem::remove(estab(game, "missionmod.bmp"));
     FrmKMV& w = start();
