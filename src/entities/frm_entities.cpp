@@ -119,14 +119,6 @@ FrmEntities::FrmEntities(ui::WindowRegistry& forms) : Form(forms) {
     setWindowTitle(ui::toQString(ui::kProgramTitle));
     twips::fixWindowSize(*this, 12015, 9015);
     setFont(ui::designFont(8.25, true));
-    for (auto* rows :
-         std::initializer_list<ui::ControlArray<ui::Combo>*>{&cmbCharType, &cmbCharName}) {
-        rows->setControlsOnDemand(controls_);
-    }
-    for (auto* rows : {&picLock, &picCharSmall, &picCell, &picVornCell, &picE2Cell}) {
-        rows->setControlsOnDemand(controls_);
-    }
-    lblCell.setControlsOnDemand(controls_);
 }
 
 void FrmEntities::makeControls() {
