@@ -1,6 +1,5 @@
 #include "entities/frm_entities.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <tuple>
@@ -404,10 +403,10 @@ void FrmEntities::showLoad(const std::optional<std::vector<std::string>>& priGun
     cmbPriAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
     cmbSecAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
     if (priGuns) {
-        fillGunList(*cmbGuns, *priGuns);
+        cmbGuns->setItems(*priGuns);
     }
     if (secGuns) {
-        fillGunList(*cmbSecGuns, *secGuns);
+        cmbSecGuns->setItems(*secGuns);
     }
 }
 
@@ -807,23 +806,13 @@ bool FrmEntities::takeGunItems(const Table<GunEntry>& guns, std::vector<std::str
     return true;
 }
 
-void FrmEntities::fillGunList(ui::Combo& list, const std::vector<std::string>& items) {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items) {
-        texts.append(ui::toQString(item));
-    }
-    list.clearItems();
-    list.addItems(texts);
-}
-
 void FrmEntities::syncGunLists() {
     const Model& m = model();
     if (takeGunItems(m.gPriGuns, priGunItems_)) {
-        fillGunList(*cmbGuns, priGunItems_);
+        cmbGuns->setItems(priGunItems_);
     }
     if (takeGunItems(m.gSecGuns, secGunItems_)) {
-        fillGunList(*cmbSecGuns, secGunItems_);
+        cmbSecGuns->setItems(secGunItems_);
     }
 }
 

@@ -273,7 +273,6 @@ class FrmEntities : public ui::Form {
 
     // The descriptions of the guns as a gun list holds them; false when they are so already.
     static bool takeGunItems(const Table<GunEntry>& guns, std::vector<std::string>& items);
-    static void fillGunList(ui::Combo& list, const std::vector<std::string>& items);
     // The gun lists hold the model's gun descriptions (refilled when the tables changed).
     void syncGunLists();
     // The gun lists filled, each showing its first gun (none when empty); left to do by a
