@@ -77,13 +77,12 @@ class Combo : public QComboBox {
     // The face as the toolkit draws it, onto the device (the list itself or a picture of it).
     void drawFace(QPaintDevice& device);
 
-    bool keepsFace_ = false;
-    KeptFace keptFace_;
-
-  private:
     // Before a change of the items: a list that shows shared items takes an empty list of its
     // own instead.
     void ownItems();
+
+    bool keepsFace_ = false;
+    KeptFace keptFace_;
 };
 
 }  // namespace vh::ui
