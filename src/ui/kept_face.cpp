@@ -39,10 +39,10 @@ KeptFace::~KeptFace() {
 }
 
 // What the shown controls of the box that lie under the control (drawn before it, in its
-// place) show, appended to `under`; false when one of them shows something else than a kept
-// face or a plain image.
+// place) show, appended to `under`, and those controls to `controls`; false when one of them
+// shows something else than a kept face or a plain image.
 bool KeptFace::groundUnder(const QWidget& control, const QWidget& box,
-                           std::vector<const QWidget*>* controls, std::vector<qint64>& under) {
+                           std::vector<const QWidget*>& controls, std::vector<qint64>& under) {
     for (const QObject* child : box.children()) {
         if (child == &control) {
             return true;
@@ -62,9 +62,7 @@ bool KeptFace::groundUnder(const QWidget& control, const QWidget& box,
         }
         const QRect g = other->geometry();
         under.insert(under.end(), {shows, g.x(), g.y(), g.width(), g.height()});
-        if (controls != nullptr) {
-            controls->push_back(other);
-        }
+        controls.push_back(other);
     }
     return true;
 }
@@ -93,7 +91,7 @@ bool KeptFace::paint(QWidget& control, const Shown& shown,
     // draw while there are any (what they show changes without a change of the control).
     std::vector<const QWidget*> under;
     const bool same = key_ && key_->under.empty() && key == *key_;
-    if (!same && !groundUnder(control, *box, &under, key.under)) {
+    if (!same && !groundUnder(control, *box, under, key.under)) {
         key_.reset();
         return false;
     }

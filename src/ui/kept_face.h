@@ -46,7 +46,7 @@ class KeptFace {
 
   private:
     bool groundUnder(const QWidget& control, const QWidget& box,
-                     std::vector<const QWidget*>* controls, std::vector<qint64>& under);
+                     std::vector<const QWidget*>& controls, std::vector<qint64>& under);
 
     struct Key {
         Shown shown;
