@@ -857,8 +857,9 @@ void FrmEntities::sLoadArray(int unlocked) {
     }
     if (gunListsToReset_) {
         resetGunLists();
+    } else {
+        syncGunLists();
     }
-    syncGunLists();
     const auto N = static_cast<std::size_t>(unlocked);
     CharacterSlot& slot = m.gSlots[N];
 
