@@ -119,14 +119,6 @@ FrmEntities::FrmEntities(ui::WindowRegistry& forms) : Form(forms) {
     setWindowTitle(ui::toQString(ui::kProgramTitle));
     twips::fixWindowSize(*this, 12015, 9015);
     setFont(ui::designFont(8.25, true));
-    for (auto* rows :
-         std::initializer_list<ui::ControlArray<ui::Combo>*>{&cmbCharType, &cmbCharName}) {
-        rows->setControlsOnDemand(controls_);
-    }
-    for (auto* rows : {&picLock, &picCharSmall, &picCell, &picVornCell, &picE2Cell}) {
-        rows->setControlsOnDemand(controls_);
-    }
-    lblCell.setControlsOnDemand(controls_);
 }
 
 void FrmEntities::makeControls() {
@@ -401,12 +393,13 @@ void FrmEntities::showLoad(const std::optional<std::vector<std::string>>& priGun
     }
     lblHealthStr->setCaption(gStrHealth);
 
+    // The ammunition lists that Form_Load put in the model.
+    const Model& m = model();
     cmbPriAmmo->clearItems();
     cmbSecAmmo->clearItems();
     for (std::size_t k = 1; k <= kAmmoSteps; ++k) {
-        const std::string value = std::to_string(5 * k);
-        cmbPriAmmo->addItem(value);
-        cmbSecAmmo->addItem(value);
+        cmbPriAmmo->addItem(m.gPriAmmoList[k]);
+        cmbSecAmmo->addItem(m.gSecAmmoList[k]);
     }
     cmbPriAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
     cmbSecAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);

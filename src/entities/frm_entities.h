@@ -119,9 +119,9 @@ class FrmEntities : public ui::Form {
     // --- Controls
     ui::OnDemand<ui::PictureBox> picEntBack{controls_};
 
-    ui::ControlArray<ui::Combo> cmbCharType;
-    ui::ControlArray<ui::Combo> cmbCharName;
-    ui::ControlArray<ui::Image> picLock;
+    ui::ControlArray<ui::Combo> cmbCharType{controls_};
+    ui::ControlArray<ui::Combo> cmbCharName{controls_};
+    ui::ControlArray<ui::Image> picLock{controls_};
     ui::OnDemand<ui::PictureButton> picCmbUp{controls_};
     ui::OnDemand<ui::PictureButton> picCmbDown{controls_};
 
@@ -163,7 +163,7 @@ class FrmEntities : public ui::Form {
     ui::OnDemand<ui::Image> picHunt{controls_};
     ui::OnDemand<ui::Image> picAttack{controls_};
 
-    ui::ControlArray<ui::Image> picCharSmall;
+    ui::ControlArray<ui::Image> picCharSmall{controls_};
     ui::OnDemand<ui::PictureButton> picCharsUp{controls_};
     ui::OnDemand<ui::PictureButton> picCharsDown{controls_};
     ui::OnDemand<ui::Label> lblPicType{controls_};
@@ -172,10 +172,10 @@ class FrmEntities : public ui::Form {
     ui::OnDemand<ui::Label> Label1{controls_};
     ui::OnDemand<ui::Label> Label2{controls_};
     ui::OnDemand<ui::Label> Label3{controls_};
-    ui::ControlArray<ui::Label> lblCell;
-    ui::ControlArray<ui::Image> picCell;
-    ui::ControlArray<ui::Image> picVornCell;
-    ui::ControlArray<ui::Image> picE2Cell;
+    ui::ControlArray<ui::Label> lblCell{controls_};
+    ui::ControlArray<ui::Image> picCell{controls_};
+    ui::ControlArray<ui::Image> picVornCell{controls_};
+    ui::ControlArray<ui::Image> picE2Cell{controls_};
     ui::OnDemand<ui::PictureButton> picCellUp{controls_};
     ui::OnDemand<ui::PictureButton> picCellDown{controls_};
     ui::OnDemand<ui::PictureButton> picAll{controls_};

@@ -31,6 +31,8 @@ class ControlArray {
   public:
     ControlArray() = default;
     explicit ControlArray(W* templ) { setTemplate(templ); }
+    // The array of a window whose controls, the template among them, are made on demand.
+    explicit ControlArray(ControlsOnDemand& controls) : controls_(&controls) {}
 
     // The design template, element 0.
     void setTemplate(W* templ) {
@@ -39,8 +41,6 @@ class ControlArray {
         }
         elements_[0] = templ;
     }
-    // The controls of the window that the template is made with.
-    void setControlsOnDemand(ControlsOnDemand& controls) { controls_ = &controls; }
     // Wiring of each new element (its handlers with its index), run when it is created.
     void setOnLoad(std::function<void(W&, int)> onLoad) { onLoad_ = std::move(onLoad); }
 

@@ -277,28 +277,25 @@ class LazyMultiLineTextBox::StandIn : public QFrame {
     }
 
     static bool handOnDrag(QDropEvent& drag, QWidget& viewport, QPointF at) {
-        const auto answer = [&](QDropEvent& copy) {
-            QCoreApplication::sendEvent(&viewport, &copy);
-            drag.setDropAction(copy.dropAction());
-            drag.setAccepted(copy.isAccepted());
-            return true;
-        };
-        if (drag.type() == QEvent::Drop) {
-            QDropEvent copy(at, drag.possibleActions(), drag.mimeData(), drag.buttons(),
-                            drag.modifiers());
-            copy.setDropAction(drag.dropAction());
-            return answer(copy);
+        switch (drag.type()) {
+            case QEvent::Drop:
+                return handOn<QDropEvent>(drag, viewport, at);
+            case QEvent::DragEnter:
+                return handOn<QDragEnterEvent>(drag, viewport, at.toPoint());
+            default:
+                return handOn<QDragMoveEvent>(drag, viewport, at.toPoint());
         }
-        if (drag.type() == QEvent::DragEnter) {
-            QDragEnterEvent copy(at.toPoint(), drag.possibleActions(), drag.mimeData(),
-                                 drag.buttons(), drag.modifiers());
-            copy.setDropAction(drag.dropAction());
-            return answer(copy);
-        }
-        QDragMoveEvent copy(at.toPoint(), drag.possibleActions(), drag.mimeData(), drag.buttons(),
-                            drag.modifiers());
+    }
+
+    // The drag as an event of kind Copy at the viewport's point, its answer taken back.
+    template <class Copy, class Point>
+    static bool handOn(QDropEvent& drag, QWidget& viewport, Point at) {
+        Copy copy(at, drag.possibleActions(), drag.mimeData(), drag.buttons(), drag.modifiers());
         copy.setDropAction(drag.dropAction());
-        return answer(copy);
+        QCoreApplication::sendEvent(&viewport, &copy);
+        drag.setDropAction(copy.dropAction());
+        drag.setAccepted(copy.isAccepted());
+        return true;
     }
 
     static bool deliver(QEvent& event, QWidget& viewport, QEvent& copy) {
