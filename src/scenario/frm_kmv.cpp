@@ -1,6 +1,7 @@
 #include "scenario/frm_kmv.h"
 
 #include <QPalette>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <initializer_list>
@@ -39,6 +40,26 @@ namespace vh {
 namespace {
 
 namespace designs = ui::buttons::frmKMV;
+
+// The window's picture buttons with their designs, in the order they are made.
+struct DesignedButton {
+    ui::PictureButton* FrmKMV::*button;
+    const ui::ButtonDesign* design;
+};
+constexpr std::array<DesignedButton, 12> kButtons{{
+    {&FrmKMV::picEntities, &designs::picEntities},
+    {&FrmKMV::picNew, &designs::picNew},
+    {&FrmKMV::picSave, &designs::picSave},
+    {&FrmKMV::picQuit, &designs::picQuit},
+    {&FrmKMV::picEdit, &designs::picEdit},
+    {&FrmKMV::picDelete, &designs::picDelete},
+    {&FrmKMV::picCancel, &designs::picCancel},
+    {&FrmKMV::picCampaign, &designs::picCampaign},
+    {&FrmKMV::picScenLstUp, &designs::picScenLstUp},
+    {&FrmKMV::picScenLstDown, &designs::picScenLstDown},
+    {&FrmKMV::picMapNameL, &designs::picMapNameL},
+    {&FrmKMV::picMapNameR, &designs::picMapNameR},
+}};
 
 const QColor kLightGrey(192, 192, 192);
 const QColor kDarkRed(192, 0, 0);
@@ -105,12 +126,8 @@ void FrmKMV::beginReads() {
     pictureReader_ = runAside([this] { backgroundRead_->run(); });
 
     std::vector<std::string> faces;
-    for (const ui::ButtonDesign* design :
-         {&designs::picEntities, &designs::picNew, &designs::picSave, &designs::picQuit,
-          &designs::picEdit, &designs::picDelete, &designs::picCancel, &designs::picCampaign,
-          &designs::picScenLstUp, &designs::picScenLstDown, &designs::picMapNameL,
-          &designs::picMapNameR}) {
-        for (std::string& path : ui::loadFacePaths(m, *design)) {
+    for (const DesignedButton& button : kButtons) {
+        for (std::string& path : ui::loadFacePaths(m, *button.design)) {
             faces.push_back(std::move(path));
         }
     }
@@ -123,18 +140,9 @@ void FrmKMV::designControls() {
     setBackground(*picBackground);
 
     const Model& m = model();
-    picEntities = new ui::PictureButton(this, m, designs::picEntities);
-    picNew = new ui::PictureButton(this, m, designs::picNew);
-    picSave = new ui::PictureButton(this, m, designs::picSave);
-    picQuit = new ui::PictureButton(this, m, designs::picQuit);
-    picEdit = new ui::PictureButton(this, m, designs::picEdit);
-    picDelete = new ui::PictureButton(this, m, designs::picDelete);
-    picCancel = new ui::PictureButton(this, m, designs::picCancel);
-    picCampaign = new ui::PictureButton(this, m, designs::picCampaign);
-    picScenLstUp = new ui::PictureButton(this, m, designs::picScenLstUp);
-    picScenLstDown = new ui::PictureButton(this, m, designs::picScenLstDown);
-    picMapNameL = new ui::PictureButton(this, m, designs::picMapNameL);
-    picMapNameR = new ui::PictureButton(this, m, designs::picMapNameR);
+    for (const DesignedButton& button : kButtons) {
+        this->*button.button = new ui::PictureButton(this, m, *button.design);
+    }
 
     // Each box is made when first needed: at start-up they are empty.
     txtFullDesc.design(this, {4560, 1905, 3855, 1980}, textBoxLook);
@@ -212,10 +220,8 @@ void FrmKMV::Form_Load() {
         {picEstab, lblLoadingText, picEdit, picDelete, picScenLstUp, picScenLstDown, picMapNameR,
          lblMapName, picMapNameL, &txtObjStrings.shown(), lblSuspectCnt, lblCivilianCnt,
          lblHostageCnt, &lblScenName[0], lblSuspects, lblCivilians, lblHostages, picCampaign});
-    for (ui::PictureButton* button :
-         {picEntities, picNew, picSave, picQuit, picScenLstDown, picScenLstUp, picEdit, picDelete,
-          picCancel, picCampaign, picMapNameR, picMapNameL}) {
-        button->showFirstFace();
+    for (const DesignedButton& button : kButtons) {
+        (this->*button.button)->showFirstFace();
     }
     lblLoadingText->setCaption(gStrLoadingText);
     txtFullDesc.setEnabled(false);
