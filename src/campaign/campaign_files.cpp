@@ -555,13 +555,6 @@ void storeCampRecords(const std::vector<CampaignRecord>& records, CampaignRows& 
     }
 }
 
-void storeCampRecords(std::vector<CampaignRecord>&& records, CampaignRows& rows) {
-    for (CampaignRecord& record : records) {
-        rows.row(record.entry, record.row.RowNo) = std::move(record.row);
-    }
-    records.clear();
-}
-
 std::string campaignTextPath(const Model& model, std::string_view name) {
     return fsys::inFolder(campaignsFolder(model), std::string(name) + ".txt");
 }

@@ -59,8 +59,6 @@ CampaignRows readCampRows(std::string_view bytes, std::string_view file);
 // Stores each record into its element, replacing what it held; a later record for the same
 // element replaces an earlier one. Other elements stay.
 void storeCampRecords(const std::vector<CampaignRecord>& records, CampaignRows& rows);
-// The same, moving the records' texts into the rows; the records are used up.
-void storeCampRecords(std::vector<CampaignRecord>&& records, CampaignRows& rows);
 
 // gDataDir & "Campaigns\" & name & ".txt" and the program's folder & "\Campaigns\" & name & ".dat".
 // A name whose ".." would leave its folder throws PathOutsideFolder.

@@ -169,14 +169,7 @@ FrmCmpgn1::FrmCmpgn1(ui::WindowRegistry& forms) : Form(forms) {
             buildNextRow();
         }
     };
-    frmObjective.setMaker(makeRowsUpTo);
-    cmbMapList.setMaker(makeRowsUpTo);
-    cmbScenList.setMaker(makeRowsUpTo);
-    txtMediaFile.setMaker(makeRowsUpTo);
-    Line1.setMaker(makeRowsUpTo);
-    Line2.setMaker(makeRowsUpTo);
-    picEnable.setMaker(makeRowsUpTo);
-    cmbPriority.setMaker(makeRowsUpTo);
+    forEachRowArray([&](auto& array) { array.setMaker(makeRowsUpTo); });
 
     connect(picBackground, &ui::PictureBox::MouseMove, this, &FrmCmpgn1::picBackground_MouseMove);
     connect(picLastCampNum, &ui::PictureBox::Click, this, &FrmCmpgn1::picLastCampNum_Click);
@@ -241,14 +234,7 @@ void FrmCmpgn1::unloadRows() {
         }
     }
     picNext.keep(1);
-    for (auto* array : {&cmbMapList, &cmbScenList, &cmbPriority}) {
-        array->unloadAll();
-    }
-    txtMediaFile.unloadAll();
-    Line1.unloadAll();
-    Line2.unloadAll();
-    picEnable.unloadAll();
-    frmObjective.unloadAll();
+    forEachRowArray([](auto& array) { array.unloadAll(); });
     if (rowItems_ != nullptr) {
         rowItems_->deleteLater();  // after the lists that show them
         rowItems_ = nullptr;
@@ -267,14 +253,7 @@ void FrmCmpgn1::sReloadEntryForm(EntryPlan plan) {
     }
     // The rows in view are made now, the others as they come into view or are asked for.
     const int rows = build_.Objectives.lastRow();
-    frmObjective.reserveUpTo(rows);
-    cmbMapList.reserveUpTo(rows);
-    cmbScenList.reserveUpTo(rows);
-    txtMediaFile.reserveUpTo(rows);
-    Line1.reserveUpTo(rows);
-    Line2.reserveUpTo(rows);
-    picEnable.reserveUpTo(rows);
-    cmbPriority.reserveUpTo(rows);
+    forEachRowArray([rows](auto& array) { array.reserveUpTo(rows); });
     objectiveRows->laidOut();
     objectiveRows->buildRowsInView();
     lblMissionName->setCaption(entry.gCurMapName);

@@ -145,6 +145,18 @@ class FrmCmpgn1 : public ui::Form {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // Calls `each` on every control array of the rows, the frames last (they hold the others).
+    template <class Each>
+    void forEachRowArray(Each&& each) {
+        each(cmbMapList);
+        each(cmbScenList);
+        each(cmbPriority);
+        each(txtMediaFile);
+        each(Line1);
+        each(Line2);
+        each(picEnable);
+        each(frmObjective);
+    }
     std::string backgroundPath() const;
     // The Top of the next row's frame, under the last row made; the next row made in its place.
     int nextRowTop() const;

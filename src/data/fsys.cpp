@@ -414,14 +414,6 @@ FolderFiles::~FolderFiles() {
     ::close(fd_);
 }
 
-std::optional<std::string> FolderFiles::read(std::size_t i) const {
-    std::string bytes;
-    if (!readInto(i, bytes)) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 bool FolderFiles::readInto(std::size_t i, std::string& bytes) const {
     const std::string& name = names_[i];
     // An ASCII name, by far the most common, is spelled the same on disk.
@@ -433,16 +425,6 @@ bool FolderFiles::readInto(std::size_t i, std::string& bytes) const {
         return true;
     } catch (const CoreError&) {
         return false;  // gone or unreadable since the listing
-    }
-}
-
-void readEachFile(std::string_view folder, std::string_view pattern,
-                  const std::function<void(std::string&& name, std::string&& bytes)>& take) {
-    const FolderFiles files(folder, pattern);
-    for (std::size_t i = 0; i < files.names().size(); ++i) {
-        if (std::optional<std::string> bytes = files.read(i)) {
-            take(std::string(files.names()[i]), std::move(*bytes));
-        }
     }
 }
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -71,10 +70,8 @@ class FolderFiles {
 
     // The names in listing order.
     const std::vector<std::string>& names() const { return names_; }
-    // The bytes of the file names()[i]; nothing when it cannot be read (gone or unreadable since
-    // the listing).
-    std::optional<std::string> read(std::size_t i) const;
-    // The same into `bytes`, whose room serves again; false when the file cannot be read.
+    // The bytes of the file names()[i] into `bytes`, whose room serves again; false when the
+    // file cannot be read (gone or unreadable since the listing).
     bool readInto(std::size_t i, std::string& bytes) const;
 
   private:
@@ -82,12 +79,6 @@ class FolderFiles {
     std::vector<std::string> names_;
     int fd_ = -1;
 };
-
-// Reads every file of the folder whose name matches the pattern, in listing order (as
-// FolderFiles lists and reads them), and hands its name and bytes to `take`. A file that cannot
-// be read is left out. Throws FileNotFound when the folder is missing.
-void readEachFile(std::string_view folder, std::string_view pattern,
-                  const std::function<void(std::string&& name, std::string&& bytes)>& take);
 
 enum class Entries { Files, FilesAndFolders };
 
