@@ -279,17 +279,17 @@ class LazyMultiLineTextBox::StandIn : public QFrame {
     static bool handOnDrag(QDropEvent& drag, QWidget& viewport, QPointF at) {
         switch (drag.type()) {
             case QEvent::Drop:
-                return handOn<QDropEvent>(drag, viewport, at);
+                return handOnDragAs<QDropEvent>(drag, viewport, at);
             case QEvent::DragEnter:
-                return handOn<QDragEnterEvent>(drag, viewport, at.toPoint());
+                return handOnDragAs<QDragEnterEvent>(drag, viewport, at.toPoint());
             default:
-                return handOn<QDragMoveEvent>(drag, viewport, at.toPoint());
+                return handOnDragAs<QDragMoveEvent>(drag, viewport, at.toPoint());
         }
     }
 
     // The drag as an event of kind Copy at the viewport's point, its answer taken back.
     template <class Copy, class Point>
-    static bool handOn(QDropEvent& drag, QWidget& viewport, Point at) {
+    static bool handOnDragAs(QDropEvent& drag, QWidget& viewport, Point at) {
         Copy copy(at, drag.possibleActions(), drag.mimeData(), drag.buttons(), drag.modifiers());
         copy.setDropAction(drag.dropAction());
         QCoreApplication::sendEvent(&viewport, &copy);
