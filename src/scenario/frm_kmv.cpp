@@ -1,6 +1,7 @@
 #include "scenario/frm_kmv.h"
 
 #include <QPalette>
+#include <QScopeGuard>
 #include <array>
 #include <exception>
 #include <filesystem>
@@ -205,10 +206,7 @@ void FrmKMV::designControls() {
 
 void FrmKMV::Form_Load() {
     // The faces read ahead serve this load only, however it ends.
-    struct EndPicturesAhead {
-        FrmKMV& window;
-        ~EndPicturesAhead() { window.endPicturesAhead(); }
-    } endPicturesAhead{*this};
+    const auto picturesAheadEnd = qScopeGuard([this] { endPicturesAhead(); });
 
     Model& m = model();
     m.startUp();
