@@ -84,11 +84,6 @@ ui::Combo* newList(QWidget* parent, const twips::Box& box) {
     return list;
 }
 
-// The Top under a row's control: where the next row stands.
-int bottomOf(const QWidget& row) {
-    return twips::top(row) + twips::height(row);
-}
-
 int sideType(std::string_view cls) {
     return isSuspectClass(cls) ? kTypeSuspect : isHostageClass(cls) ? kTypeHostage : -1;
 }
@@ -436,7 +431,7 @@ void FrmEntities::buildThumb() {
     ui::Image& thumb = picCharSmall.load(index);
     // A file that cannot be read keeps its place in the strip, without a picture.
     thumb.setPictureWhenShown(m.gCharsDir + m.gThumbFiles[static_cast<std::size_t>(index)]);
-    twips::move(thumb, twips::left(previous), bottomOf(previous));
+    twips::move(thumb, twips::left(previous), twips::bottom(previous));
     thumb.setVisible(charPictures->showsNew(twips::top(thumb)));
 }
 
@@ -471,13 +466,13 @@ void FrmEntities::buildCharRow() {
     const Model& m = model();
     const int r = cmbCharType.createdUbound() + 1;
     ui::Combo& type = cmbCharType.load(r);
-    twips::move(type, twips::left(cmbCharType[r - 1]), bottomOf(cmbCharType[r - 1]));
+    twips::move(type, twips::left(cmbCharType[r - 1]), twips::bottom(cmbCharType[r - 1]));
     for (const std::string_view item : {gStrSuspect, gStrHostage, gStrNone}) {
         type.addItem(item);
     }
     ui::setEnabled(type, false);
     ui::Combo& name = cmbCharName.load(r);
-    twips::move(name, twips::left(cmbCharName[r - 1]), bottomOf(cmbCharName[r - 1]));
+    twips::move(name, twips::left(cmbCharName[r - 1]), twips::bottom(cmbCharName[r - 1]));
     ui::setEnabled(name, false);
     ui::Image& lock = picLock.load(r);
     showArt(lock, m.gEntitiesArtDir + "lock.bmp");
@@ -1224,7 +1219,7 @@ void FrmEntities::layCellRow(int g, bool created) {
                                  : kNoGroup;
     ui::Label& label = lblCell[g];
     const ui::Label& previous = lblCell[g - 1];
-    twips::move(label, twips::left(previous), bottomOf(previous));
+    twips::move(label, twips::left(previous), twips::bottom(previous));
     if (created || label.caption() != group.Name) {
         label.setCaption(group.Name);
     }

@@ -326,8 +326,7 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
 
 void FrmKMV::buildScenRow() {
     const int k = lblScenName.createdUbound() + 1;
-    const ui::Label& above = lblScenName[k - 1];  // row 1 stands under the template
-    const int top = twips::top(above) + twips::height(above);
+    const int top = twips::bottom(lblScenName[k - 1]);  // row 1 stands under the template
     ui::Label& row = lblScenName.load(k);
     twips::move(row, twips::left(lblScenName[0]), top);
     row.setCaption(rowNames_[static_cast<std::size_t>(k)]);

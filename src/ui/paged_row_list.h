@@ -81,11 +81,7 @@ std::function<void(int)> makerUpTo(const ControlArray<W>& rows, std::function<vo
 template <class W>
 LazyRows lazyRows(const ControlArray<W>& rows, std::function<void()> build) {
     return {[&rows] { return rows.createdUbound(); },
-            [&rows] {
-                const W& last = rows[rows.createdUbound()];
-                return twips::top(last) + twips::height(last);
-            },
-            std::move(build)};
+            [&rows] { return twips::bottom(rows[rows.createdUbound()]); }, std::move(build)};
 }
 
 enum class Scroll {

@@ -63,6 +63,11 @@ int height(const QWidget& w) {
     return box(w).height;
 }
 
+int bottom(const QWidget& w) {
+    const Box b = box(w);
+    return b.top + b.height;
+}
+
 void place(QWidget& w, const Box& b) {
     store(w, b);
 }

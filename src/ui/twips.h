@@ -35,6 +35,8 @@ int left(const QWidget& w);
 int top(const QWidget& w);
 int width(const QWidget& w);
 int height(const QWidget& w);
+// Top plus height: where a row under the control stands.
+int bottom(const QWidget& w);
 
 void place(QWidget& w, const Box& b);
 void move(QWidget& w, int left, int top);
