@@ -7,10 +7,10 @@
 #include <QPalette>
 #include <QScreen>
 
-#include "campaign/campaign_files.h"
-#include "campaign/campaign_tables.h"
 #include "campaign/frm_cmpgn1.h"
 #include "campaign/frm_new_camp.h"
+#include "data/campaign_files.h"
+#include "data/campaign_tables.h"
 #include "data/errors.h"
 #include "data/fsys.h"
 #include "data/model.h"

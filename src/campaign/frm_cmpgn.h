@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/campaign_tables.h"
+#include "data/campaign_tables.h"
 #include "data/scenario_scan.h"
 #include "ui/control_array.h"
 #include "ui/form.h"

@@ -1,4 +1,4 @@
-#include "campaign/campaign_files.h"
+#include "data/campaign_files.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "campaign/campaign_files.h"
+#include "data/campaign_files.h"
 #include "data/errors.h"
 #include "fuzz_input.h"
 

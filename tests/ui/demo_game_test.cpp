@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "campaign/campaign_files.h"
+#include "data/campaign_files.h"
 #include "data/catalogue.h"
 #include "data/cell_groups.h"
 #include "data/fsys.h"

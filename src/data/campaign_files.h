@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/campaign_tables.h"
+#include "data/campaign_tables.h"
 
 namespace vh {
 

@@ -1,4 +1,4 @@
-#include "campaign/campaign_tables.h"
+#include "data/campaign_tables.h"
 
 #include <algorithm>
 #include <memory>
