@@ -254,7 +254,7 @@ void FrmCmpgn::picEdit_Click() {
     Model& m = model();
     const std::string name = lblCampName[m.gCampaign.gSelCampIdx].caption();
     try {
-        retired_ = sGetCampData(m, name);
+        sGetCampData(m, name);
     } catch (...) {
         sLoadCampaigns();  // the tables as they were, the list in browse state
         throw;
@@ -273,9 +273,6 @@ void FrmCmpgn::picEdit_Click() {
     picCancel->enable();
     picNew->disable();
     m.gCampaign.gEditingCampaign = true;
-    // The rows that the campaign replaced go once the edit mode shows.
-    QMetaObject::invokeMethod(
-        this, [this] { retired_.clear(); }, Qt::QueuedConnection);
 }
 
 void FrmCmpgn::picDelete_Click() {

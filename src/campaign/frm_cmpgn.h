@@ -115,8 +115,6 @@ class FrmCmpgn : public ui::Form {
     // The Scenarios folder as this load of the list found it: every choice of a map lists from
     // it. The main window, the one writer of scenarios, is closed while the list is open.
     std::vector<ScannedScenario> scan_;
-    // The rows that Edit replaced, until they are freed after the edit mode has shown.
-    CampaignRows retired_;
 };
 
 }  // namespace vh
