@@ -113,9 +113,7 @@ FrmEntities::FrmEntities(ui::WindowRegistry& forms) : Form(forms) {
     setWindowTitle(ui::toQString(ui::kProgramTitle));
     twips::fixWindowSize(*this, 12015, 9015);
     setFont(ui::designFont(8.25, true));
-}
 
-void FrmEntities::makeControls() {
     picEntBack = new ui::PictureBox(this);
     ui::designBackground(*picEntBack, {0, -15, 12000, 9000});
     setBackground(*picEntBack);
@@ -127,26 +125,6 @@ void FrmEntities::makeControls() {
 
     picFrmMissions = new ui::PictureButton(this, model(), designs::picFrmMissions);
     connect(picFrmMissions, &ui::PictureBox::Click, this, &FrmEntities::picFrmMissions_Click);
-
-    // Then what the screen was asked to show meanwhile, in the order it was asked.
-    std::vector<PendingShow> pending = std::move(pendingShows_);
-    pendingShows_.clear();
-    for (const PendingShow& show : pending) {
-        show.show();
-    }
-}
-
-void FrmEntities::showWhenMade(Step step, std::function<void()> show) {
-    if (controls_.made()) {
-        show();
-        return;
-    }
-    // A step asked again straight after itself shows what its last time shows.
-    if (!pendingShows_.empty() && pendingShows_.back().step == step) {
-        pendingShows_.back().show = std::move(show);
-        return;
-    }
-    pendingShows_.push_back({step, std::move(show)});
 }
 
 void FrmEntities::designRows() {
@@ -181,10 +159,6 @@ void FrmEntities::designRows() {
             return ui::RowGroup{&cmbCharType[i], {&cmbCharName[i], &picLock[i]}};
         });
     charRows->attachArrows(*picCmbUp, *picCmbDown);
-    const auto makeCharRows = ui::makerUpTo(cmbCharType, [this] { buildCharRow(); });
-    cmbCharType.setMaker(makeCharRows);
-    cmbCharName.setMaker(makeCharRows);
-    picLock.setMaker(makeCharRows);
 }
 
 void FrmEntities::designPanel() {
@@ -349,20 +323,7 @@ void FrmEntities::Form_Load() {
         m.gPriAmmoList.add(value);
         m.gSecAmmoList.add(value);
     }
-    const bool priGunsChanged = takeGunItems(m.gPriGuns, priGunItems_);
-    const bool secGunsChanged = takeGunItems(m.gSecGuns, secGunItems_);
-    showWhenMade(Step::Load,
-                 [this, pri = priGunsChanged ? std::optional(priGunItems_) : std::nullopt,
-                  sec = secGunsChanged ? std::optional(secGunItems_) : std::nullopt] {
-                     showLoad(pri, sec);
-                 });
 
-    // The picture strip is listed when the screen is first shown: the screen is loaded hidden.
-    stripListed_ = false;
-}
-
-void FrmEntities::showLoad(const std::optional<std::vector<std::string>>& priGuns,
-                           const std::optional<std::vector<std::string>>& secGuns) {
     ui::sAdoptControls(
         *picEntBack, {},
         {picFrmMissions, lblPicType,  lblPicName,  lblHealth,  lblHealthStr, Label1,
@@ -387,8 +348,6 @@ void FrmEntities::showLoad(const std::optional<std::vector<std::string>>& priGun
     }
     lblHealthStr->setCaption(gStrHealth);
 
-    // The ammunition lists that Form_Load put in the model.
-    const Model& m = model();
     cmbPriAmmo->clearItems();
     cmbSecAmmo->clearItems();
     for (std::size_t k = 1; k <= kAmmoSteps; ++k) {
@@ -397,12 +356,10 @@ void FrmEntities::showLoad(const std::optional<std::vector<std::string>>& priGun
     }
     cmbPriAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
     cmbSecAmmo->showIndex(static_cast<int>(kAmmoSteps) - 1);
-    if (priGuns) {
-        cmbGuns->setItems(*priGuns);
-    }
-    if (secGuns) {
-        cmbSecGuns->setItems(*secGuns);
-    }
+    syncGunLists();
+
+    // The picture strip is listed when the screen is first shown: the screen is loaded hidden.
+    stripListed_ = false;
 }
 
 void FrmEntities::listStrip() {
@@ -437,29 +394,20 @@ void FrmEntities::buildThumb() {
 
 void FrmEntities::sCreateCharRows() {
     Model& m = model();
-    showWhenMade(
-        Step::CharRows, [this, background = m.gEntitiesArtDir + "Scn_ENTITIES_background.bmp"] {
-            // The screen is loaded hidden: its background is decoded when it is first
-            // shown.
-            picEntBack->setPictureWhenShown(background);
-            ui::sAdoptControls(
-                *picEntBack, {},
-                {&cmbCharType[0], &cmbCharName[0], lblSelCharType, lblCharObj1, lblCharObj2,
-                 picBtn1, picBtn2, cmbGuns, lblCS, lblGuard, lblStay, lblWander, lblFlee, lblHunt,
-                 lblAttack, lblDraw, &picLock[0], picCharBig, lblName});
-        });
+    // The screen is loaded hidden: its background is decoded when it is first shown.
+    picEntBack->setPictureWhenShown(m.gEntitiesArtDir + "Scn_ENTITIES_background.bmp");
+    ui::sAdoptControls(*picEntBack, {},
+                       {&cmbCharType[0], &cmbCharName[0], lblSelCharType, lblCharObj1, lblCharObj2,
+                        picBtn1, picBtn2, cmbGuns, lblCS, lblGuard, lblStay, lblWander, lblFlee,
+                        lblHunt, lblAttack, lblDraw, &picLock[0], picCharBig, lblName});
     cmbCharType.unloadAll();
     cmbCharName.unloadAll();
     picLock.unloadAll();
-    // Every row is locked. Its controls are made when the screen is first shown or the row is
-    // asked for; until then the row is as a new one is: untyped, without names, locked.
+    // Every row is new: untyped, without names, locked.
     for (int r = 1; r <= static_cast<int>(kCharacterRows); ++r) {
         m.gCharRowLocked[static_cast<std::size_t>(r)] = true;
+        buildCharRow();
     }
-    for (auto* rows : {&cmbCharType, &cmbCharName}) {
-        rows->reserveUpTo(static_cast<int>(kCharacterRows));
-    }
-    picLock.reserveUpTo(static_cast<int>(kCharacterRows));
 }
 
 void FrmEntities::buildCharRow() {
@@ -484,19 +432,13 @@ void FrmEntities::buildCharRow() {
 }
 
 void FrmEntities::setVisible(bool visible) {
-    // The screen is loaded hidden: what it shows is made before it is first shown.
+    // The screen is loaded hidden: the strip and the cell rows in view are made before it is
+    // first shown.
     if (visible) {
-        controls_.make();
         if (!stripListed_) {
             listStrip();
         }
-        if (cmbCharType.ubound() >= 1) {
-            cmbCharType[cmbCharType.ubound()];  // every character row
-        }
         cellRows->buildRowsInView();
-        if (gunListsToReset_) {
-            resetGunLists();
-        }
     }
     Form::setVisible(visible);
 }
@@ -812,7 +754,6 @@ void FrmEntities::syncGunLists() {
 }
 
 void FrmEntities::resetGunLists() {
-    gunListsToReset_ = false;
     syncGunLists();
     for (ui::Combo* list : {cmbGuns, cmbSecGuns}) {
         list->showIndex(list->listCount() > 0 ? 0 : -1);
@@ -850,11 +791,7 @@ void FrmEntities::sLoadArray(int unlocked) {
     if (unlocked < 1 || static_cast<std::size_t>(unlocked) > m.gSlots.count()) {
         return;
     }
-    if (gunListsToReset_) {
-        resetGunLists();
-    } else {
-        syncGunLists();
-    }
+    syncGunLists();
     const auto N = static_cast<std::size_t>(unlocked);
     CharacterSlot& slot = m.gSlots[N];
 
@@ -1180,13 +1117,11 @@ void FrmEntities::sRebuildCellRows() {
         }
         lblCell.unload(g);
     }
-    showWhenMade(Step::CellRows, [this] {
-        // New rows take their radios' off picture from their templates.
-        for (ui::Image* templ : {&picCell[0], &picVornCell[0], &picE2Cell[0]}) {
-            showRadio(*templ, false);
-        }
-        cellRows->laidOut();
-    });
+    // New rows take their radios' off picture from their templates.
+    for (ui::Image* templ : {&picCell[0], &picVornCell[0], &picE2Cell[0]}) {
+        showRadio(*templ, false);
+    }
+    cellRows->laidOut();
     for (int g = 1; g <= lblCell.createdUbound(); ++g) {
         layCellRow(g, false);
     }
@@ -1314,29 +1249,22 @@ void FrmEntities::picCharSmall_MouseMove(int Index) {
 // --- What the main window asks of the screen ----------------------------------------------------
 
 void FrmEntities::sResetForList() {
-    // The gun lists hold hundreds of guns: a hidden screen fills them when it is shown or shows
-    // a slot.
-    gunListsToReset_ = true;
-    if (isVisible()) {
-        resetGunLists();
-    }
+    resetGunLists();
     for (int r = 1; r <= cmbCharType.createdUbound(); ++r) {  // the others are untyped already
         cmbCharType[r].showIndex(-1);
         cmbCharName[r].clearItems();
     }
-    showWhenMade(Step::ListReset, [this] {
-        VScroll1->showValue(kHealthHigh);
-        lblHealth->setCaption("100");
-        lblName->setCaption({});
-        showRadio(*picBtn1, true);
-        for (ui::Combo* list : {cmbPriAmmo, cmbSecAmmo}) {
-            list->showIndex(list->listCount() > 0 ? 0 : -1);
-        }
-        for (ui::Image* pic :
-             {picCS, picGuard, picStay, picWander, picFlee, picHunt, picAttack, picDraw, picBtn2}) {
-            showRadio(*pic, false);
-        }
-    });
+    VScroll1->showValue(kHealthHigh);
+    lblHealth->setCaption("100");
+    lblName->setCaption({});
+    showRadio(*picBtn1, true);
+    for (ui::Combo* list : {cmbPriAmmo, cmbSecAmmo}) {
+        list->showIndex(list->listCount() > 0 ? 0 : -1);
+    }
+    for (ui::Image* pic :
+         {picCS, picGuard, picStay, picWander, picFlee, picHunt, picAttack, picDraw, picBtn2}) {
+        showRadio(*pic, false);
+    }
     // Every cell radio off with its flag: a radio always shows its flag.
     Model& m = model();
     for (int g = 1; g <= lblCell.createdUbound(); ++g) {
