@@ -9,6 +9,9 @@
 //
 // Code that shows data (the load, the rows, the panel, the reset, the fill after a read) runs no
 // user handler; each user action makes at most one new character.
+//
+// The code lies in four files by concern: design (the controls and the load), rows (with what the
+// main window asks), panel (the detail panel and the attributes), cells and strip.
 #pragma once
 
 #include <QPixmap>
@@ -189,6 +192,16 @@ class FrmEntities : public ui::Form {
     void closeBox() override;
 
   private:
+    // The items of a row's type list.
+    static constexpr int kTypeSuspect = 0;
+    static constexpr int kTypeHostage = 1;
+    static constexpr int kTypeNone = 2;
+    // The type item of a class's side; -1 for a class of neither side.
+    static int sideType(std::string_view cls);
+    // The health bar's bounds.
+    static constexpr int kHealthLow = 21;
+    static constexpr int kHealthHigh = 100;
+
     void designRows();
     void designPanel();
     void designStripAndCells();
@@ -213,6 +226,8 @@ class FrmEntities : public ui::Form {
     void showRadio(ui::Image& radio, bool on);
     // Shows a flag on its toggle: 1 on, 0 off, any other value keeps the picture.
     void showFlag(ui::Image& toggle, int flag);
+    // The health as a bar value: digits only (any length), clamped to the bar's bounds.
+    static std::optional<int> healthValue(std::string_view health);
     // The bar and lblHealth show the health; digits only are clamped to 21..100 and returned,
     // other text is shown as it is and nothing is returned.
     std::optional<std::string> showHealth(const std::string& health);
