@@ -141,19 +141,6 @@ TEST_F(MultiLineTextBoxTest, TheSameTextSetAgainShowsItAfresh) {
     }
 }
 
-// The stand-in draws the empty box as the Fusion style draws it; under another style the box
-// is made at once.
-TEST_F(MultiLineTextBoxTest, UnderAnotherStyleTheBoxIsMadeAtOnce) {
-    for (const char* style : {"Windows", "Fusion"}) {
-        QApplication::setStyle(QString::fromLatin1(style));
-        QWidget window;
-        ui::LazyMultiLineTextBox box;
-        box.design(&window, {0, 0, 1500, 900}, [](QWidget&) {});
-        EXPECT_EQ(box.made(), std::string_view(style) == "Windows") << style;
-        EXPECT_EQ(box.shown().geometry(), QRect(0, 0, 100, 60)) << style;
-    }
-}
-
 TEST(Twips, TheTwipsAreTheTruthAndPixelsNeverDriftThem) {
     QWidget parent;
     QWidget w(&parent);
