@@ -360,9 +360,21 @@ void FrmCmpgn::picSave_MouseUp(int /*Button*/, int /*Shift*/, int X, int Y) {
 }
 
 bool FrmCmpgn::saveCampaign() {
-    if (!guard([this] { vh::saveCampaign(model()); })) {
+    const auto refused = [this] {
         picSave->paint(ui::Face::Hover);  // still enabled, as before the press
         return false;
+    };
+    Model& m = model();
+    const CampaignRow& start = m.gCampRows.get(0, 0);
+    if (start.NextMap != startMap() || start.NextScen != startScenario()) {
+        messages().ok(kStartNeedsNext);
+        return refused();
+    }
+    if (!guard([this, &m] {
+            m.gCampRows.row(0, 0).Media = txtMediaFile->text1252().value_or(std::string());
+            vh::saveCampaign(m);
+        })) {
+        return refused();
     }
     lblCreating->hide();
     Form_Load();
