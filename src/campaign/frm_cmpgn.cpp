@@ -419,6 +419,8 @@ void FrmCmpgn::sEnterCreateMode(const std::string& name) {
         ui::setEnabled(*w, true);
     }
     ui::setEnabled(*picNext, true);
+    // A new campaign starts without the media text of the campaign shown before it.
+    txtMediaFile->setText1252("");
     m.gCampaign.gCampaignName = name;
     ui::sShowSingleEntry(lblCampName, name, gStrCreateMode, *picBackground, *lblCreating);
     picCancel->enable();

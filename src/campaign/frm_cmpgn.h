@@ -97,7 +97,8 @@ class FrmCmpgn : public ui::Form {
     void picCancel_Click();
     void picQuit_Click();
 
-    // --- For the new-campaign dialog: an accepted name puts the list into create mode.
+    // --- For the new-campaign dialog: an accepted name puts the list into create mode, with an
+    // empty media box.
     void sEnterCreateMode(const std::string& name);
 
     // --- For the entry screen (see the head of this file)

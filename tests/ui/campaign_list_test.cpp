@@ -368,6 +368,18 @@ TEST_F(CampaignListTest, NewNamesACampaignWhoseEmptyFileTheListThenEditsInCreate
     EXPECT_TRUE(model.gCampRows.empty()) << "a new campaign starts from empty tables";
 }
 
+TEST_F(CampaignListTest, NewAfterEditStartsWithAnEmptyMediaBox) {
+    FrmCmpgn& w = openList();
+    editCampaign(w, "NIGHTFALL");
+    ASSERT_EQ(w.txtMediaFile->text1252(), "intro");
+    click(*w.picCancel);
+    EXPECT_EQ(newCampaign(w, QStringLiteral("tide")), nullptr);
+    expectMode(w, "TIDE", gStrCreateMode);
+    EXPECT_EQ(w.txtMediaFile->text1252(), "");
+    nextAndMain(w);
+    EXPECT_EQ(model.gCampRows.get(0, 0).Media, "") << "the new start record";
+}
+
 TEST_F(CampaignListTest, EditThenSaveWritesBothFilesAsTheyWereAndReturnsToBrowseState) {
     const std::string text = game.read(std::string(kCampaigns) + "NIGHTFALL.txt");
     const std::string dat = game.read(std::string(kGameCampaigns) + "NIGHTFALL.dat");
