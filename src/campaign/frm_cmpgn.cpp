@@ -357,9 +357,21 @@ void FrmCmpgn::picSave_MouseUp(int /*Button*/, int /*Shift*/, int X, int Y) {
 }
 
 bool FrmCmpgn::saveCampaign() {
-    if (!guard([this] { vh::saveCampaign(model()); })) {
+    const auto refused = [this] {
         picSave->paint(ui::Face::Hover);  // still enabled, as before the press
         return false;
+    };
+    Model& m = model();
+    const CampaignRow& start = m.gCampRows.get(0, 0);
+    if (start.NextMap != startMap() || start.NextScen != startScenario()) {
+        messages().ok(kStartNeedsNext);
+        return refused();
+    }
+    if (!guard([this, &m] {
+            m.gCampRows.row(0, 0).Media = txtMediaFile->text1252().value_or(std::string());
+            vh::saveCampaign(m);
+        })) {
+        return refused();
     }
     lblCreating->hide();
     Form_Load();
@@ -404,6 +416,8 @@ void FrmCmpgn::sEnterCreateMode(const std::string& name) {
         ui::setEnabled(*w, true);
     }
     ui::setEnabled(*picNext, true);
+    // A new campaign starts without the media text of the campaign shown before it.
+    txtMediaFile->setText1252("");
     m.gCampaign.gCampaignName = name;
     ui::sShowSingleEntry(lblCampName, name, gStrCreateMode, *picBackground, *lblCreating);
     picCancel->enable();
