@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -215,7 +214,7 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // A new file beside the target that no one else uses: created with O_EXCL under a fresh name.
 int createTemporary(const fs::path& folder, const std::string& targetName, fs::path& tempPath) {
-    static std::atomic<unsigned> counter{0};
+    static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = folder / ("." + targetName + ".tmp" + std::to_string(::getpid()) + "-" +
                              std::to_string(counter++));
