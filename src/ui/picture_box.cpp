@@ -79,12 +79,6 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void sPaintButton(BitmapControl& button, std::string_view path) {
-    if (Form* form = Form::of(&button)) {
-        if (std::optional<QPixmap> picture = form->pictureReadAhead(std::string(path))) {
-            button.setPicture(path, *picture);
-            return;
-        }
-    }
     button.setPicture(path);
 }
 

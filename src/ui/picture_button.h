@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "ui/picture_box.h"
 #include "ui/twips.h"
@@ -96,8 +95,6 @@ struct ButtonDesign {
 
 // The bitmaps of a button of a window's design, in the model's folders.
 Family familyOf(const Model& model, const ButtonDesign& design);
-// The faces a window's load may show a button of its design: its first face and its disabled one.
-std::vector<std::string> loadFacePaths(const Model& model, const ButtonDesign& design);
 
 class PictureButton : public PictureBox {
     Q_OBJECT

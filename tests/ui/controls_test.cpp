@@ -9,8 +9,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWheelEvent>
-#include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "data/errors.h"
+#include "support/bitmap_bytes.h"
 #include "ui/bitmap.h"
 #include "ui/combo.h"
 #include "ui/control_array.h"
@@ -529,39 +528,6 @@ TEST_F(RegistryTest, LoadsOnFirstUseAndEndsTheProgramWithTheLastWindow) {
 }
 
 class ImageTest : public WindowTest {};
-
-// The bytes of a bitmap file of 24 bits a pixel: rows of `width` pixels, each row padded to four
-// bytes; a negative height stores the rows from the top down.
-std::string bitmapFile(int width, int height, std::uint32_t infoSize = 40, int bitCount = 24,
-                       std::size_t cutOff = 0) {
-    const auto put = [](std::string& out, std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            out += static_cast<char>((value >> (8 * i)) & 0xFF);
-        }
-    };
-    const int rows = std::abs(height);
-    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-    std::string bytes = "BM";
-    put(bytes, static_cast<std::uint32_t>(14 + infoSize + stride * rows), 4);
-    put(bytes, 0, 4);
-    put(bytes, 14 + infoSize, 4);
-    put(bytes, infoSize, 4);
-    put(bytes, static_cast<std::uint32_t>(width), 4);
-    put(bytes, static_cast<std::uint32_t>(height), 4);
-    put(bytes, 1, 2);
-    put(bytes, static_cast<std::uint32_t>(bitCount), 2);
-    bytes.append(infoSize - 16, '\0');  // no compression, and no more of the header is used
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < width; ++x) {
-            bytes += static_cast<char>(40 * x + y);   // blue
-            bytes += static_cast<char>(50 * y + 7);   // green
-            bytes += static_cast<char>(x * y + 200);  // red
-        }
-        bytes.append(stride - static_cast<std::size_t>(width) * 3, '\x5A');  // padding
-    }
-    bytes.resize(bytes.size() - cutOff);
-    return bytes;
-}
 
 TEST_F(ImageTest, ABitmapReadsAsTheToolkitsOwnReaderReadsIt) {
     struct Case {
