@@ -135,7 +135,6 @@ void FrmEntities::buildCellRow() {
     const int g = lblCell.createdUbound() + 1;
     ui::Label& label = lblCell.load(g);
     ui::setBackColor(label, QColor(ui::RowBackColor));
-    label.setKeepsFace(true);
     for (auto* rows : {&picCell, &picVornCell, &picE2Cell}) {
         rows->load(g);
     }

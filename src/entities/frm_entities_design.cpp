@@ -39,7 +39,6 @@ ui::Label* newLabel(QWidget* parent, const twips::Box& box, const QColor& colour
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
     auto* label = new ui::Label(parent);
     twips::place(*label, box);
-    label->setKeepsFace(true);  // the screen's captions lie on its background alone
     label->setFont(ui::designFont(8.25, true));
     ui::setForeColor(*label, colour);
     label->setAlignment(align);
@@ -56,7 +55,6 @@ ui::Combo* newList(QWidget* parent, const twips::Box& box) {
     auto* list = new ui::Combo(parent);
     twips::place(*list, box);
     list->setDesignFont(ui::designFont(8.25, true));
-    list->setKeepsFace(true);  // drawn afresh where a caption lies under it
     QPalette pal = list->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const auto role : {QPalette::Button, QPalette::Base, QPalette::Window}) {
@@ -101,13 +99,10 @@ void FrmEntities::designRows() {
     cmbCharType.setTemplate(typeTemplate);
     cmbCharName.setTemplate(nameTemplate);
     picLock.setTemplate(lockTemplate);
-    // The rows' lists lie on the background alone: each keeps its face between draws.
     cmbCharType.setOnLoad([this](ui::Combo& list, int r) {
-        list.setKeepsFace(true);
         connect(&list, &ui::Combo::Click, this, [this, r] { cmbchartype_Click(r); });
     });
     cmbCharName.setOnLoad([this](ui::Combo& list, int r) {
-        list.setKeepsFace(true);
         connect(&list, &ui::Combo::Click, this, [this, r] { cmbCharName_Click(r); });
     });
     picLock.setOnLoad([this](ui::Image& lock, int r) {
