@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -25,6 +26,7 @@
 #include "data/model.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
+#include "ui/twips.h"
 
 namespace vh::ui {
 class BitmapControl;
@@ -87,14 +89,15 @@ class FrmEntities : public ui::Form {
     void cmbPriAmmo_Click();
     void cmbSecAmmo_Click();
     void VScroll1_Change();
-    void picCS_Click();
-    void picGuard_Click();
-    void picStay_Click();
-    void picWander_Click();
-    void picFlee_Click();
-    void picHunt_Click();
-    void picAttack_Click();
-    void picDraw_Click();
+    // The behaviour toggles, each a row of kToggles.
+    void picCS_Click() { toggle(&FrmEntities::picCS); }
+    void picGuard_Click() { toggle(&FrmEntities::picGuard); }
+    void picStay_Click() { toggle(&FrmEntities::picStay); }
+    void picWander_Click() { toggle(&FrmEntities::picWander); }
+    void picFlee_Click() { toggle(&FrmEntities::picFlee); }
+    void picHunt_Click() { toggle(&FrmEntities::picHunt); }
+    void picAttack_Click() { toggle(&FrmEntities::picAttack); }
+    void picDraw_Click() { toggle(&FrmEntities::picDraw); }
     // Flips a 0/1 flag with its picture; any other value changes nothing.
     void sRadioFlags(int& flag, ui::Image& btnName);
 
@@ -233,8 +236,22 @@ class FrmEntities : public ui::Form {
     std::optional<std::string> showHealth(const std::string& health);
     // Each gun and ammunition list shows the item of the slot's value, or none.
     void showGunLists(std::size_t slot);
+    // The eight behaviour toggles, in the panel's order from the top: each a caption over its
+    // radio, the slot's flag the radio shows, and the model's state that its click sets.
+    struct BehaviourToggle {
+        ui::Label* FrmEntities::*label;
+        ui::Image* FrmEntities::*pic;
+        void (FrmEntities::*click)();
+        std::string_view caption;
+        twips::Box labelBox;
+        twips::Box picBox;
+        bool behaviour;  // one of the start behaviours, captioned in grey
+        int CharacterSlot::*flag;
+        int Model::*state;
+    };
+    static const std::array<BehaviourToggle, 8> kToggles;
     // A behaviour toggle's click: flips the current slot's flag and the model's toggle state.
-    void toggle(int CharacterSlot::*flag, int& state, ui::Image& pic);
+    void toggle(ui::Image* FrmEntities::*pic);
     void objectiveClick(ui::Image& on, ui::Image& off1, ui::Image& off2, std::string_view suspect,
                         std::string_view hostage);
     void setCellSelections(int flag);

@@ -153,40 +153,15 @@ void FrmEntities::designPanel() {
     connect(cmbSecGuns, &ui::Combo::Click, this, &FrmEntities::cmbSecGuns_Click);
     connect(cmbSecAmmo, &ui::Combo::Click, this, &FrmEntities::cmbSecAmmo_Click);
 
-    lblCS = newLabel(this, {3810, 6690, 1545, 255}, kText);
-    picCS = newImage(this, {5325, 6720, 135, 135});
-    lblDraw = newLabel(this, {3810, 6900, 1545, 255}, kText);
-    picDraw = newImage(this, {5325, 6945, 135, 135});
+    for (const BehaviourToggle& t : kToggles) {
+        ui::Label* label = newLabel(this, t.labelBox, t.behaviour ? kGrey : kText);
+        // A fixed text; the panel sets it again when it shows a slot.
+        label->setCaption(t.caption);
+        this->*t.label = label;
+        this->*t.pic = newImage(this, t.picBox);
+        connect(this->*t.pic, &ui::Image::Click, this, t.click);
+    }
     lblBehavior = newLabel(this, {3810, 7155, 2040, 225}, kText);
-    lblFlee = newLabel(this, {4380, 7395, 1545, 255}, kGrey);
-    picFlee = newImage(this, {6105, 7410, 135, 135});
-    lblStay = newLabel(this, {4380, 7608, 1545, 255}, kGrey);
-    picStay = newImage(this, {6105, 7629, 135, 135});
-    lblGuard = newLabel(this, {4380, 7821, 1545, 255}, kGrey);
-    picGuard = newImage(this, {6105, 7848, 135, 135});
-    lblWander = newLabel(this, {4380, 8034, 1545, 255}, kGrey);
-    picWander = newImage(this, {6105, 8067, 135, 135});
-    lblHunt = newLabel(this, {4380, 8247, 1545, 255}, kGrey);
-    picHunt = newImage(this, {6105, 8286, 135, 135});
-    lblAttack = newLabel(this, {4380, 8460, 1545, 255}, kGrey);
-    picAttack = newImage(this, {6105, 8505, 135, 135});
-    connect(picCS, &ui::Image::Click, this, &FrmEntities::picCS_Click);
-    connect(picDraw, &ui::Image::Click, this, &FrmEntities::picDraw_Click);
-    connect(picFlee, &ui::Image::Click, this, &FrmEntities::picFlee_Click);
-    connect(picStay, &ui::Image::Click, this, &FrmEntities::picStay_Click);
-    connect(picGuard, &ui::Image::Click, this, &FrmEntities::picGuard_Click);
-    connect(picWander, &ui::Image::Click, this, &FrmEntities::picWander_Click);
-    connect(picHunt, &ui::Image::Click, this, &FrmEntities::picHunt_Click);
-    connect(picAttack, &ui::Image::Click, this, &FrmEntities::picAttack_Click);
-    // The toggles' captions are fixed texts; the panel sets them again when it shows a slot.
-    lblCS->setCaption("Immune To CS");
-    lblGuard->setCaption(gStrGuard);
-    lblStay->setCaption(gStrStay);
-    lblWander->setCaption(gStrWander);
-    lblFlee->setCaption(gStrFlee);
-    lblHunt->setCaption(gStrHunt);
-    lblAttack->setCaption(gStrAttack);
-    lblDraw->setCaption(gStrNoDrawGun);
 }
 
 void FrmEntities::designStripAndCells() {

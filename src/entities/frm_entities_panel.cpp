@@ -198,22 +198,10 @@ void FrmEntities::sLoadArray(int unlocked) {
         ui::setEnabled(*list, !hostage);
     }
 
-    lblCS->setCaption("Immune To CS");
-    showFlag(*picCS, slot.ImmuneCS);
-    lblGuard->setCaption(gStrGuard);
-    showFlag(*picGuard, slot.Guard);
-    lblStay->setCaption(gStrStay);
-    showFlag(*picStay, slot.Stay);
-    lblWander->setCaption(gStrWander);
-    showFlag(*picWander, slot.Wander);
-    lblFlee->setCaption(gStrFlee);
-    showFlag(*picFlee, slot.Flee);
-    lblHunt->setCaption(gStrHunt);
-    showFlag(*picHunt, slot.Hunt);
-    lblAttack->setCaption(gStrAttack);
-    showFlag(*picAttack, slot.Attack);
-    lblDraw->setCaption(gStrNoDrawGun);
-    showFlag(*picDraw, slot.NoDrawGun);
+    for (const BehaviourToggle& t : kToggles) {
+        (this->*t.label)->setCaption(t.caption);
+        showFlag(*(this->*t.pic), slot.*t.flag);
+    }
 
     const int rows = std::min(lblCell.ubound(), static_cast<int>(m.gCellGroups.count()));
     for (const std::string& group : slot.StartGroups) {
@@ -334,40 +322,49 @@ void FrmEntities::sRadioFlags(int& flag, ui::Image& btnName) {
     }
 }
 
-void FrmEntities::toggle(int CharacterSlot::*flag, int& state, ui::Image& pic) {
+// clang-format off
+const std::array<FrmEntities::BehaviourToggle, 8> FrmEntities::kToggles{{
+    // caption, radio and click; caption text, caption box, radio box, grey; slot flag, state
+    {&FrmEntities::lblCS, &FrmEntities::picCS, &FrmEntities::picCS_Click,
+     "Immune To CS", {3810, 6690, 1545, 255}, {5325, 6720, 135, 135}, false,
+     &CharacterSlot::ImmuneCS, &Model::gImmuneCSToggle},
+    {&FrmEntities::lblDraw, &FrmEntities::picDraw, &FrmEntities::picDraw_Click,
+     gStrNoDrawGun, {3810, 6900, 1545, 255}, {5325, 6945, 135, 135}, false,
+     &CharacterSlot::NoDrawGun, &Model::gNoDrawGunToggle},
+    {&FrmEntities::lblFlee, &FrmEntities::picFlee, &FrmEntities::picFlee_Click,
+     gStrFlee, {4380, 7395, 1545, 255}, {6105, 7410, 135, 135}, true,
+     &CharacterSlot::Flee, &Model::gFleeToggle},
+    {&FrmEntities::lblStay, &FrmEntities::picStay, &FrmEntities::picStay_Click,
+     gStrStay, {4380, 7608, 1545, 255}, {6105, 7629, 135, 135}, true,
+     &CharacterSlot::Stay, &Model::gStayToggle},
+    {&FrmEntities::lblGuard, &FrmEntities::picGuard, &FrmEntities::picGuard_Click,
+     gStrGuard, {4380, 7821, 1545, 255}, {6105, 7848, 135, 135}, true,
+     &CharacterSlot::Guard, &Model::gGuardToggle},
+    {&FrmEntities::lblWander, &FrmEntities::picWander, &FrmEntities::picWander_Click,
+     gStrWander, {4380, 8034, 1545, 255}, {6105, 8067, 135, 135}, true,
+     &CharacterSlot::Wander, &Model::gWanderToggle},
+    {&FrmEntities::lblHunt, &FrmEntities::picHunt, &FrmEntities::picHunt_Click,
+     gStrHunt, {4380, 8247, 1545, 255}, {6105, 8286, 135, 135}, true,
+     &CharacterSlot::Hunt, &Model::gHuntToggle},
+    {&FrmEntities::lblAttack, &FrmEntities::picAttack, &FrmEntities::picAttack_Click,
+     gStrAttack, {4380, 8460, 1545, 255}, {6105, 8505, 135, 135}, true,
+     &CharacterSlot::Attack, &Model::gAttackToggle},
+}};
+// clang-format on
+
+void FrmEntities::toggle(ui::Image* FrmEntities::*pic) {
     const int r = openRow();
     if (r == 0) {
         return;
     }
+    const BehaviourToggle& t =
+        *std::find_if(kToggles.begin(), kToggles.end(),
+                      [pic](const BehaviourToggle& row) { return row.pic == pic; });
     CharacterSlot& slot = model().gSlots[static_cast<std::size_t>(r)];
-    state = slot.*flag;
-    sRadioFlags(state, pic);
-    slot.*flag = state;
-}
-
-void FrmEntities::picCS_Click() {
-    toggle(&CharacterSlot::ImmuneCS, model().gImmuneCSToggle, *picCS);
-}
-void FrmEntities::picGuard_Click() {
-    toggle(&CharacterSlot::Guard, model().gGuardToggle, *picGuard);
-}
-void FrmEntities::picStay_Click() {
-    toggle(&CharacterSlot::Stay, model().gStayToggle, *picStay);
-}
-void FrmEntities::picWander_Click() {
-    toggle(&CharacterSlot::Wander, model().gWanderToggle, *picWander);
-}
-void FrmEntities::picFlee_Click() {
-    toggle(&CharacterSlot::Flee, model().gFleeToggle, *picFlee);
-}
-void FrmEntities::picHunt_Click() {
-    toggle(&CharacterSlot::Hunt, model().gHuntToggle, *picHunt);
-}
-void FrmEntities::picAttack_Click() {
-    toggle(&CharacterSlot::Attack, model().gAttackToggle, *picAttack);
-}
-void FrmEntities::picDraw_Click() {
-    toggle(&CharacterSlot::NoDrawGun, model().gNoDrawGunToggle, *picDraw);
+    int& state = model().*t.state;
+    state = slot.*t.flag;
+    sRadioFlags(state, *(this->*pic));
+    slot.*t.flag = state;
 }
 
 void FrmEntities::picFrmMissions_Click() {

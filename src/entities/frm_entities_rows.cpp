@@ -223,11 +223,8 @@ void FrmEntities::sNewChar(int Index) {
     }
     slot.PriAmmo = hostage ? "0" : "100";
     slot.SecAmmo = hostage ? "0" : "100";
-    for (int CharacterSlot::*flag :
-         {&CharacterSlot::ImmuneCS, &CharacterSlot::Guard, &CharacterSlot::Stay,
-          &CharacterSlot::Wander, &CharacterSlot::Flee, &CharacterSlot::Hunt,
-          &CharacterSlot::Attack, &CharacterSlot::NoDrawGun}) {
-        slot.*flag = 0;
+    for (const BehaviourToggle& t : kToggles) {
+        slot.*t.flag = 0;
     }
 
     slot.StartGroups.clear();
@@ -261,9 +258,9 @@ void FrmEntities::sResetForList() {
     for (ui::Combo* list : {cmbPriAmmo, cmbSecAmmo}) {
         list->showIndex(list->listCount() > 0 ? 0 : -1);
     }
-    for (ui::Image* pic :
-         {picCS, picGuard, picStay, picWander, picFlee, picHunt, picAttack, picDraw, picBtn2}) {
-        showRadio(*pic, false);
+    showRadio(*picBtn2, false);
+    for (const BehaviourToggle& t : kToggles) {
+        showRadio(*(this->*t.pic), false);
     }
     // Every cell radio off with its flag: a radio always shows its flag.
     Model& m = model();
