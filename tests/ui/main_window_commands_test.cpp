@@ -419,13 +419,23 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
     struct RefusedSave {
         const char* what;
         Fault fault;
-        std::string message;  // empty: the guard's message
+        std::string message;                           // empty: the guard's message
+        ui::MultiLineTextBox* FrmKMV::*box = nullptr;  // a mission text: the box typed into
+        const char* typed = "";
+    };
+    const auto refusal = [](std::string_view box, std::string_view word) {
+        return std::string(gStrMissionTextStart) + std::string(box) +
+               std::string(gStrMissionTextMiddle) + std::string(word) +
+               std::string(gStrMissionTextEnd);
     };
     const std::vector<RefusedSave> cases = {
         {"two rows of one name", Fault::Duplicate, std::string(gStrDuplicateChars)},
         {"a loading text that reads as a map line", Fault::MissionText,
-         std::string(gStrMissionTextStart) + std::string(gStrLoadingTextBox) +
-             std::string(gStrMissionTextMiddle) + "MAPNAME" + std::string(gStrMissionTextEnd)},
+         refusal(gStrLoadingTextBox, "MAPNAME"), &FrmKMV::txtLoadingText, " mapname"},
+        {"a description with a backslash and n", Fault::MissionText,
+         refusal(gStrFullDescBox, "\\N"), &FrmKMV::txtFullDesc, " C:\\new"},
+        {"a loading text with a backslash and N", Fault::MissionText,
+         refusal(gStrLoadingTextBox, "\\N"), &FrmKMV::txtLoadingText, " \\Notes"},
         {"a folder where the file goes", Fault::FolderInTheWay, ""},
     };
     for (const RefusedSave& c : cases) {
@@ -439,7 +449,7 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
                 break;
             case Fault::MissionText:
                 edit(w, "ALARM");
-                typeAtEnd(w, w.txtLoadingText, " mapname");
+                typeAtEnd(w, w.*c.box, c.typed);
                 break;
             case Fault::FolderInTheWay:
                 createNew(w, "blocked");
