@@ -131,6 +131,29 @@ TEST_F(MainWindowCommandsTest, EditAndSaveChangeOnlyTheTextLinesTyped) {
     EXPECT_EQ(model.gCurCharIdx, 1);
 }
 
+// A press on Edit dragged off it and released away is cancelled: Edit and Delete stay as they
+// were, the preview stays; a press and release over Edit then opens the scenario.
+TEST_F(MainWindowCommandsTest, EditPressedAndReleasedAwayIsCancelled) {
+    FrmKMV& w = start();
+    click(showRow(w, rowOf(w, "ALARM")));
+    moveTo(*w.picEdit);
+    const std::string editFace = w.picEdit->picturePath();
+    const std::string deleteFace = w.picDelete->picturePath();
+    press(*w.picEdit);
+    dragTo(*w.picBackground, {400, 100});
+    release(*w.picBackground, Qt::LeftButton, {400, 100});
+    EXPECT_EQ(w.mode(), FrmKMV::Mode::Preview);
+    EXPECT_TRUE(w.picEdit->isEnabled());
+    EXPECT_TRUE(w.picDelete->isEnabled());
+    EXPECT_EQ(w.picEdit->picturePath(), editFace);
+    EXPECT_EQ(w.picDelete->picturePath(), deleteFace);
+    EXPECT_TRUE(w.lblCreating->isHidden());
+    EXPECT_TRUE(messages.shown.empty());
+
+    click(*w.picEdit);
+    expectEditOrCreate(w, FrmKMV::Mode::Edit, "ALARM");
+}
+
 TEST_F(MainWindowCommandsTest, CancelDropsTheEditsAndReturnsToBrowse) {
     const auto before = scenarioFiles();
     FrmKMV& w = start();
