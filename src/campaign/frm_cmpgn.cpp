@@ -348,12 +348,8 @@ void FrmCmpgn::entryScreenClosed() {
     picSave->enable();
 }
 
-void FrmCmpgn::picSave_MouseUp(int /*Button*/, int /*Shift*/, int X, int Y) {
-    const QPointF at(static_cast<double>(X) / twips::kPerPixel,
-                     static_cast<double>(Y) / twips::kPerPixel);
-    if (QRectF(picSave->rect()).contains(at)) {
-        saveCampaign();
-    }
+void FrmCmpgn::picSave_MouseUp(int /*Button*/, int /*Shift*/, int /*X*/, int /*Y*/) {
+    saveCampaign();
 }
 
 bool FrmCmpgn::saveCampaign() {

@@ -156,4 +156,10 @@ void PictureButton::beforeMouseUp() {
     }
 }
 
+void PictureButton::beforePressCancelled() {
+    if (rules_.mouseDown == MouseDownFace::Pressed) {
+        paint(Face::Hover);
+    }
+}
+
 }  // namespace vh::ui

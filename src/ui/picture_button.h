@@ -9,6 +9,8 @@
 //   MouseDown  pressed face ("3", arrows "down")
 //   MouseUp    hover face
 //   Click      the window's command only
+// A press dragged off the button and released away is cancelled: no MouseUp and no Click, and a
+// button that shows its pressed face shows its hover face again (it still holds the focus).
 // A few buttons differ (ButtonRules); their designs (button_designs.h) say which.
 #pragma once
 
@@ -134,6 +136,7 @@ class PictureButton : public PictureBox {
     void beforeMouseDown() override;
     void beforeMouseMove() override;
     void beforeMouseUp() override;
+    void beforePressCancelled() override;
 
   private:
     Family family_;

@@ -432,6 +432,58 @@ TEST_F(CampaignListTest, DeleteRemovesBothFilesOfTheCampaignAndNothingElse) {
     expectBrowseState(w);
 }
 
+// A press on Edit, Delete or Save dragged off the button and released away is cancelled: every
+// button stays as it was, no mode changes, no file is written or removed.
+TEST_F(CampaignListTest, AButtonPressedAndReleasedAwayIsCancelled) {
+    struct Case {
+        const char* what;
+        ui::PictureButton* FrmCmpgn::*button;
+        bool editing;
+    };
+    const Case cases[] = {
+        {"Edit", &FrmCmpgn::picEdit, false},
+        {"Delete", &FrmCmpgn::picDelete, false},
+        {"Save", &FrmCmpgn::picSave, true},
+    };
+    const std::string text = std::string(kCampaigns) + "NIGHTFALL.txt";
+    const std::string dat = std::string(kGameCampaigns) + "NIGHTFALL.dat";
+    game.write(dat, "changed");
+    const std::string textBytes = game.read(text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrmCmpgn& w = openList();
+        if (c.editing) {
+            editCampaign(w, "NIGHTFALL");
+        } else {
+            clickRow(w, "NIGHTFALL");
+        }
+        ui::PictureButton& button = *(w.*c.button);
+        moveTo(button);
+        const auto buttons = [&w] {
+            std::vector<std::pair<std::string, bool>> shown;
+            for (const ui::PictureButton* b :
+                 {w.picNew, w.picEdit, w.picDelete, w.picSave, w.picCancel, w.picQuit}) {
+                shown.emplace_back(b->picturePath(), b->isEnabled());
+            }
+            return shown;
+        };
+        const auto before = buttons();
+        const bool creating = w.lblCreating->isHidden();
+
+        press(button);
+        dragTo(*w.picBackground, {30, 30});
+        release(*w.picBackground, Qt::LeftButton, {30, 30});
+        EXPECT_EQ(buttons(), before);
+        EXPECT_EQ(w.lblCreating->isHidden(), creating);
+        EXPECT_EQ(model.gCampaign.gEditingCampaign, c.editing);
+        EXPECT_EQ(game.read(text), textBytes);
+        EXPECT_EQ(game.read(dat), "changed");
+        EXPECT_TRUE(messages.shown.empty());
+        forms.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(CampaignListTest, QuitAsksWhileSaveIsEnabledAndSavesOnYes) {
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "Yes" : "No");

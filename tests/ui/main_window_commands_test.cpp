@@ -131,6 +131,29 @@ TEST_F(MainWindowCommandsTest, EditAndSaveChangeOnlyTheTextLinesTyped) {
     EXPECT_EQ(model.gCurCharIdx, 1);
 }
 
+// A press on Edit dragged off it and released away is cancelled: Edit and Delete stay as they
+// were, the preview stays; a press and release over Edit then opens the scenario.
+TEST_F(MainWindowCommandsTest, EditPressedAndReleasedAwayIsCancelled) {
+    FrmKMV& w = start();
+    click(showRow(w, rowOf(w, "ALARM")));
+    moveTo(*w.picEdit);
+    const std::string editFace = w.picEdit->picturePath();
+    const std::string deleteFace = w.picDelete->picturePath();
+    press(*w.picEdit);
+    dragTo(*w.picBackground, {400, 100});
+    release(*w.picBackground, Qt::LeftButton, {400, 100});
+    EXPECT_EQ(w.mode(), FrmKMV::Mode::Preview);
+    EXPECT_TRUE(w.picEdit->isEnabled());
+    EXPECT_TRUE(w.picDelete->isEnabled());
+    EXPECT_EQ(w.picEdit->picturePath(), editFace);
+    EXPECT_EQ(w.picDelete->picturePath(), deleteFace);
+    EXPECT_TRUE(w.lblCreating->isHidden());
+    EXPECT_TRUE(messages.shown.empty());
+
+    click(*w.picEdit);
+    expectEditOrCreate(w, FrmKMV::Mode::Edit, "ALARM");
+}
+
 TEST_F(MainWindowCommandsTest, CancelDropsTheEditsAndReturnsToBrowse) {
     const auto before = scenarioFiles();
     FrmKMV& w = start();
@@ -419,13 +442,23 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
     struct RefusedSave {
         const char* what;
         Fault fault;
-        std::string message;  // empty: the guard's message
+        std::string message;                           // empty: the guard's message
+        ui::MultiLineTextBox* FrmKMV::*box = nullptr;  // a mission text: the box typed into
+        const char* typed = "";
+    };
+    const auto refusal = [](std::string_view box, std::string_view word) {
+        return std::string(gStrMissionTextStart) + std::string(box) +
+               std::string(gStrMissionTextMiddle) + std::string(word) +
+               std::string(gStrMissionTextEnd);
     };
     const std::vector<RefusedSave> cases = {
         {"two rows of one name", Fault::Duplicate, std::string(gStrDuplicateChars)},
         {"a loading text that reads as a map line", Fault::MissionText,
-         std::string(gStrMissionTextStart) + std::string(gStrLoadingTextBox) +
-             std::string(gStrMissionTextMiddle) + "MAPNAME" + std::string(gStrMissionTextEnd)},
+         refusal(gStrLoadingTextBox, "MAPNAME"), &FrmKMV::txtLoadingText, " mapname"},
+        {"a description with a backslash and n", Fault::MissionText,
+         refusal(gStrFullDescBox, "\\N"), &FrmKMV::txtFullDesc, " C:\\new"},
+        {"a loading text with a backslash and N", Fault::MissionText,
+         refusal(gStrLoadingTextBox, "\\N"), &FrmKMV::txtLoadingText, " \\Notes"},
         {"a folder where the file goes", Fault::FolderInTheWay, ""},
     };
     for (const RefusedSave& c : cases) {
@@ -439,7 +472,7 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
                 break;
             case Fault::MissionText:
                 edit(w, "ALARM");
-                typeAtEnd(w, w.txtLoadingText, " mapname");
+                typeAtEnd(w, w.*c.box, c.typed);
                 break;
             case Fault::FolderInTheWay:
                 createNew(w, "blocked");
