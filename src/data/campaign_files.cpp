@@ -411,6 +411,20 @@ std::string campaignGamePath(const Model& model, std::string_view name) {
     return fsys::inFolder(gameCampaignsFolder(model), std::string(name) + ".dat");
 }
 
+std::vector<std::string> campaignNames(const Model& model) {
+    const std::string folder = campaignsFolder(model);
+    std::vector<std::string> names;
+    if (!fsys::folderExists(folder)) {
+        return names;
+    }
+    for (const std::string& file : fsys::list(folder, "*", fsys::Entries::Files)) {
+        if (file.front() != '.') {
+            names.push_back(file.substr(0, file.find('.')));
+        }
+    }
+    return names;
+}
+
 bool campaignNameTaken(const Model& model, std::string_view name) {
     for (const std::string& file : fsys::list(campaignsFolder(model), "*", fsys::Entries::Files)) {
         if (file.size() > 4 &&

@@ -261,6 +261,16 @@ TEST_F(CampaignListTest, ListsEveryFileOfTheFolderByItsNameBeforeTheFirstDot) {
               (std::vector<std::string>{"A", "DRAFT", "NIGHTFALL", "NOTES", "README", "ZED"}));
 }
 
+// A file whose name begins with "." names no campaign: only an extension, a hidden file, a save's
+// temporary file.
+TEST_F(CampaignListTest, FilesWithoutANameBeforeTheirFirstDotAreNotListed) {
+    for (const char* name : {".txt", ".hidden.txt", ".NIGHTFALL.txt.tmp4242-0", "ZED.txt"}) {
+        game.write(std::string(kCampaigns) + name, "");
+    }
+    FrmCmpgn& w = openList();
+    EXPECT_EQ(captions(w), (std::vector<std::string>{"DRAFT", "NIGHTFALL", "ZED"}));
+}
+
 TEST_F(CampaignListTest, NineRowsAreInViewAndTheArrowsBringTheRestIn) {
     for (int i = 1; i <= 8; ++i) {
         game.write(std::string(kCampaigns) + "C" + std::to_string(i) + ".txt", "");
