@@ -7,10 +7,10 @@
 #include <QPalette>
 #include <QScreen>
 
-#include "campaign/campaign_files.h"
-#include "campaign/campaign_tables.h"
 #include "campaign/frm_cmpgn1.h"
 #include "campaign/frm_new_camp.h"
+#include "data/campaign_files.h"
+#include "data/campaign_tables.h"
 #include "data/errors.h"
 #include "data/fsys.h"
 #include "data/model.h"
@@ -254,7 +254,7 @@ void FrmCmpgn::picEdit_Click() {
     Model& m = model();
     const std::string name = lblCampName[m.gCampaign.gSelCampIdx].caption();
     try {
-        retired_ = sGetCampData(m, name);
+        sGetCampData(m, name);
     } catch (...) {
         sLoadCampaigns();  // the tables as they were, the list in browse state
         throw;
@@ -273,9 +273,6 @@ void FrmCmpgn::picEdit_Click() {
     picCancel->enable();
     picNew->disable();
     m.gCampaign.gEditingCampaign = true;
-    // The rows that the campaign replaced go once the edit mode shows.
-    QMetaObject::invokeMethod(
-        this, [this] { retired_.clear(); }, Qt::QueuedConnection);
 }
 
 void FrmCmpgn::picDelete_Click() {
@@ -360,9 +357,21 @@ void FrmCmpgn::picSave_MouseUp(int /*Button*/, int /*Shift*/, int X, int Y) {
 }
 
 bool FrmCmpgn::saveCampaign() {
-    if (!guard([this] { vh::saveCampaign(model()); })) {
+    const auto refused = [this] {
         picSave->paint(ui::Face::Hover);  // still enabled, as before the press
         return false;
+    };
+    Model& m = model();
+    const CampaignRow& start = m.gCampRows.get(0, 0);
+    if (start.NextMap != startMap() || start.NextScen != startScenario()) {
+        messages().ok(kStartNeedsNext);
+        return refused();
+    }
+    if (!guard([this, &m] {
+            m.gCampRows.row(0, 0).Media = txtMediaFile->text1252().value_or(std::string());
+            vh::saveCampaign(m);
+        })) {
+        return refused();
     }
     lblCreating->hide();
     Form_Load();
@@ -407,6 +416,8 @@ void FrmCmpgn::sEnterCreateMode(const std::string& name) {
         ui::setEnabled(*w, true);
     }
     ui::setEnabled(*picNext, true);
+    // A new campaign starts without the media text of the campaign shown before it.
+    txtMediaFile->setText1252("");
     m.gCampaign.gCampaignName = name;
     ui::sShowSingleEntry(lblCampName, name, gStrCreateMode, *picBackground, *lblCreating);
     picCancel->enable();

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaign_entry.h"
+#include "data/campaign_entry.h"
 #include "data/shared_task.h"
 #include "ui/control_array.h"
 #include "ui/form.h"

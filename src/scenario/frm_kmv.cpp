@@ -75,15 +75,18 @@ ui::Label* designLabel(QWidget* window, const twips::Box& box, double points, bo
     return label;
 }
 
-// The look of the window's text boxes: grey text on dark grey, as readable disabled as enabled
-// (the preview shows its texts in disabled boxes). Their font is the window's.
-void textBoxLook(QWidget& text) {
-    QPalette pal = text.palette();
+// A text box in the window's look: grey text on dark grey, as readable disabled as enabled (the
+// preview shows its texts in disabled boxes). Its font is the window's.
+ui::MultiLineTextBox* designTextBox(QWidget* window, const twips::Box& box) {
+    auto* text = new ui::MultiLineTextBox(window);
+    twips::place(*text, box);
+    QPalette pal = text->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Base, kTextBoxBack);
         pal.setColor(group, QPalette::Text, kLightGrey);
     }
-    text.setPalette(pal);
+    text->setPalette(pal);
+    return text;
 }
 
 std::string numberText(int n) {
@@ -145,11 +148,10 @@ void FrmKMV::designControls() {
         this->*button.button = new ui::PictureButton(this, m, *button.design);
     }
 
-    // Each box is made when first needed: at start-up they are empty.
-    txtFullDesc.design(this, {4560, 1905, 3855, 1980}, textBoxLook);
-    txtLoadingText.design(this, {4560, 4380, 3855, 585}, textBoxLook);
-    txtObjStrings.design(this, {4305, 5580, 6750, 2310}, textBoxLook);
-    txtObjStrings.setReadOnly(true);
+    txtFullDesc = designTextBox(this, {4560, 1905, 3855, 1980});
+    txtLoadingText = designTextBox(this, {4560, 4380, 3855, 585});
+    txtObjStrings = designTextBox(this, {4305, 5580, 6750, 2310});
+    txtObjStrings->setReadOnly(true);
 
     lblLoadingText = designLabel(this, {4560, 4005, 3825, 330}, 9.75, true, QColor(255, 0, 0));
     lblMapName = designLabel(this, {5160, 1560, 3135, 255}, 9.75, true, kLightGrey);
@@ -216,14 +218,14 @@ void FrmKMV::Form_Load() {
     ui::sAdoptControls(
         *picBackground, {},
         {picEstab, lblLoadingText, picEdit, picDelete, picScenLstUp, picScenLstDown, picMapNameR,
-         lblMapName, picMapNameL, &txtObjStrings.shown(), lblSuspectCnt, lblCivilianCnt,
-         lblHostageCnt, &lblScenName[0], lblSuspects, lblCivilians, lblHostages, picCampaign});
+         lblMapName, picMapNameL, txtObjStrings, lblSuspectCnt, lblCivilianCnt, lblHostageCnt,
+         &lblScenName[0], lblSuspects, lblCivilians, lblHostages, picCampaign});
     for (const DesignedButton& button : kButtons) {
         (this->*button.button)->showFirstFace();
     }
     lblLoadingText->setCaption(gStrLoadingText);
-    txtFullDesc.setEnabled(false);
-    txtLoadingText.setEnabled(false);
+    ui::setEnabled(*txtFullDesc, false);
+    ui::setEnabled(*txtLoadingText, false);
 
     FrmEntities& entities = forms().get<FrmEntities>();
     entities.sCreateCharRows();
@@ -313,9 +315,9 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
     picCancel->disable();
     picSave->disable();
     picDelete->disable();
-    txtFullDesc.clear();
-    txtLoadingText.clear();
-    txtObjStrings.clear();
+    txtFullDesc->clear();
+    txtLoadingText->clear();
+    txtObjStrings->clear();
     showCounts({}, {}, {}, {});
     mode_ = Mode::Browse;
 
@@ -394,7 +396,7 @@ void FrmKMV::sLoadEstab(const std::string& vName) {
 void FrmKMV::lblMapName_Change() {
     Model& m = model();
     m.gSelMapName = lblMapName->caption();
-    txtFullDesc.clear();
+    txtFullDesc->clear();
     lblCreating->hide();
     sLoadScenLst(m.gSelMapName);
     sLoadEstab(m.gSelMapName);
@@ -450,8 +452,8 @@ void FrmKMV::lblScenName_Click(int Index) {
     }
     m.gPreviewRead = false;
     applyScenarioRead(m, read);
-    txtFullDesc.setText1252(read.FullDesc.value_or(std::string()));
-    txtLoadingText.setText1252(read.LoadingText.value_or(std::string()));
+    txtFullDesc->setText1252(read.FullDesc.value_or(std::string()));
+    txtLoadingText->setText1252(read.LoadingText.value_or(std::string()));
 
     picDelete->enable();
     picEdit->enable();
@@ -496,15 +498,15 @@ void FrmKMV::picEdit_Click() {
     m.gEditScenName = file.substr(0, file.rfind('.'));
     picSave->enable();
     picNew->disable();
-    txtFullDesc.setEnabled(true);
-    txtLoadingText.setEnabled(true);
+    ui::setEnabled(*txtFullDesc, true);
+    ui::setEnabled(*txtLoadingText, true);
     mode_ = Mode::Edit;
 
     m.gCellGroups = std::move(*groups);
     m.clearEverySlot();
     const ObjectiveRecount recount = applyScenarioRead(m, read);
-    txtFullDesc.setText1252(read.FullDesc.value_or(std::string()));
-    txtLoadingText.setText1252(read.LoadingText.value_or(std::string()));
+    txtFullDesc->setText1252(read.FullDesc.value_or(std::string()));
+    txtLoadingText->setText1252(read.LoadingText.value_or(std::string()));
     showCounts(numberText(recount.SuspectCount), numberText(recount.HostageCount),
                numberText(recount.CivilianCount), recount.ObjStrings);
 
@@ -545,8 +547,8 @@ void FrmKMV::enterBrowse() {
     picNew->enable();
     picMapNameR->enable();
     picMapNameL->enable();
-    txtFullDesc.setEnabled(false);
-    txtLoadingText.setEnabled(false);
+    ui::setEnabled(*txtFullDesc, false);
+    ui::setEnabled(*txtLoadingText, false);
     mode_ = Mode::Browse;
 }
 
@@ -590,12 +592,12 @@ void FrmKMV::sStartNewScenario(const std::string& name, Table<CellGroup> groups)
     picDelete->disable();
     picSave->disable();
 
-    txtFullDesc.clear();
-    txtLoadingText.clear();
-    txtObjStrings.clear();
+    txtFullDesc->clear();
+    txtLoadingText->clear();
+    txtObjStrings->clear();
     showCounts({}, {}, {}, {});
-    txtFullDesc.setEnabled(true);
-    txtLoadingText.setEnabled(true);
+    ui::setEnabled(*txtFullDesc, true);
+    ui::setEnabled(*txtLoadingText, true);
     mode_ = Mode::Create;
 
     m.gCellGroups = std::move(groups);
@@ -625,8 +627,8 @@ bool FrmKMV::picSave_Click() {
         }
     }
 
-    const MissionTexts texts{m.gSelMapName, txtFullDesc.text1252().value_or(std::string()),
-                             txtLoadingText.text1252().value_or(std::string())};
+    const MissionTexts texts{m.gSelMapName, txtFullDesc->text1252().value_or(std::string()),
+                             txtLoadingText->text1252().value_or(std::string())};
     try {
         sRecountObjectives(m, kMissionLineBreak);
         sSaveScenario(m, texts);
@@ -710,7 +712,7 @@ void FrmKMV::showCounts(const std::string& suspects, const std::string& hostages
     lblSuspectCnt->setCaption(suspects);
     lblHostageCnt->setCaption(hostages);
     lblCivilianCnt->setCaption(civilians);
-    txtObjStrings.setText1252(objectives);
+    txtObjStrings->setText1252(objectives);
 }
 
 }  // namespace vh

@@ -103,9 +103,9 @@ class FrmKMV : public ui::Form {
     ui::PictureButton* picScenLstDown;
     ui::PictureButton* picMapNameL;
     ui::PictureButton* picMapNameR;
-    ui::LazyMultiLineTextBox txtFullDesc;
-    ui::LazyMultiLineTextBox txtLoadingText;
-    ui::LazyMultiLineTextBox txtObjStrings;
+    ui::MultiLineTextBox* txtFullDesc;
+    ui::MultiLineTextBox* txtLoadingText;
+    ui::MultiLineTextBox* txtObjStrings;
     ui::Label* lblLoadingText;
     ui::Label* lblMapName;
     ui::Label* lblCreating;

@@ -1,4 +1,4 @@
-#include "campaign/campaign_entry.h"
+#include "data/campaign_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaign_files.h"
+#include "data/campaign_files.h"
 #include "data/errors.h"
 #include "data/model.h"
 #include "data/ui_texts.h"

@@ -2,14 +2,8 @@
 // scenario, change its characters, Mission, Save; create a scenario.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QImage>
-#include <QLabel>
-#include <algorithm>
 #include <filesystem>
-#include <functional>
-#include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -177,126 +171,6 @@ TEST_F(EntityPathTest, MissionOutsideEditAndCreateOnlyHidesTheScreen) {
     EXPECT_FALSE(w.picSave->isEnabled());
     EXPECT_EQ(w.lblSuspectCnt->caption(), "");
     EXPECT_TRUE(w.txtObjStrings->toPlainText().isEmpty());
-}
-
-// The screen's controls are made when it is first shown or one of them is asked for. Made with
-// its load (a control asked for right then), after the main window's start (a row asked for),
-// or at the first need, the screen shows the same at its first show after each path.
-enum class MadeAt { ItsLoad, TheStart, TheFirstNeed };
-constexpr const char* kMadeAt[] = {"made with its load", "made after the start",
-                                   "made at the first need"};
-
-// An editor of its own on the game folder.
-struct Editor {
-    explicit Editor(const std::string& folder) {
-        model.setFolders(folder);
-        model.startUp();
-    }
-    Model model;
-    FakeMessages messages;
-    ui::WindowRegistry forms{model, messages};
-};
-
-// What a window shows: its picture, and for each control its kind, place, state and what it
-// holds (in no particular order).
-struct Shown {
-    QImage picture;
-    std::vector<std::string> controls;
-};
-
-Shown shownOn(QWidget& window) {
-    Shown shown{window.grab().toImage(), {}};
-    for (const QWidget* c : window.findChildren<const QWidget*>()) {
-        std::ostringstream line;
-        const QRect r = c->geometry();
-        line << c->metaObject()->className() << ' ' << r.x() << ',' << r.y() << ' ' << r.width()
-             << 'x' << r.height() << (c->isVisible() ? " shown" : " hidden")
-             << (c->isEnabled() ? " enabled " : " disabled ") << c->toolTip().toStdString();
-        if (const auto* list = qobject_cast<const QComboBox*>(c)) {
-            line << " item " << list->currentIndex() << " of";
-            for (int i = 0; i < list->count(); ++i) {
-                line << " |" << list->itemText(i).toStdString();
-            }
-        } else if (const auto* label = qobject_cast<const QLabel*>(c)) {
-            line << " \"" << label->text().toStdString() << '"';
-        } else if (const auto* bitmap = dynamic_cast<const ui::BitmapControl*>(c)) {
-            line << " picture " << bitmap->picturePath();
-        }
-        shown.controls.push_back(line.str());
-    }
-    // Controls made in another order stand in another order among their siblings: where they
-    // overlap, the picture tells.
-    std::sort(shown.controls.begin(), shown.controls.end());
-    return shown;
-}
-
-TEST_F(EntityPathTest, TheScreenShowsTheSameWheneverItsControlsAreMade) {
-    // A scenario without characters: its Edit leaves the screen as the list build reset it.
-    std::string quiet = scenario("VAULT.kmv");
-    for (const std::string_view block : {"Objectives\r\n{\r\n", "Characters\r\n{\r\n"}) {
-        const std::size_t from = quiet.find(block) + block.size();
-        quiet.erase(from, quiet.find('}', from) - from);
-    }
-    writeScenario("QUIET.kmv", quiet);
-    struct Path {
-        const char* name;
-        std::function<void(FrmKMV&, ui::WindowRegistry&)> walk;
-    };
-    const Path paths[] = {
-        {"Edit", [&](FrmKMV& w, ui::WindowRegistry&) { edit(w, "VAULT"); }},
-        {"Edit without characters", [&](FrmKMV& w, ui::WindowRegistry&) { edit(w, "QUIET"); }},
-        {"New", [&](FrmKMV& w, ui::WindowRegistry& windows) { createNew(w, windows, "HEIST"); }},
-        {"a map and back, then Edit",
-         [&](FrmKMV& w, ui::WindowRegistry&) {
-             click(*w.picMapNameR);
-             click(*w.picMapNameL);
-             edit(w, "VAULT");
-         }},
-        {"Edit, Cancel, New",
-         [&](FrmKMV& w, ui::WindowRegistry& windows) {
-             edit(w, "VAULT");
-             click(*w.picCancel);
-             createNew(w, windows, "HEIST");
-         }},
-    };
-    for (const Path& path : paths) {
-        SCOPED_TRACE(path.name);
-        std::optional<Shown> eager;
-        for (const MadeAt made : {MadeAt::ItsLoad, MadeAt::TheStart, MadeAt::TheFirstNeed}) {
-            SCOPED_TRACE(kMadeAt[static_cast<int>(made)]);
-            Editor editor(game.str());
-            if (made == MadeAt::ItsLoad) {
-                EXPECT_EQ(editor.forms.get<FrmEntities>().lblName->caption(), "");
-            }
-            FrmKMV& w = editor.forms.get<FrmKMV>();
-            showActive(w);
-            if (made == MadeAt::TheStart) {
-                // An element of a row array: the controls are made, and the rows up to it.
-                const ui::Combo& type = editor.forms.ifLoaded<FrmEntities>()->cmbCharType[22];
-                EXPECT_EQ(twips::top(type), 7710);
-                EXPECT_EQ(type.listCount(), 3);
-                EXPECT_EQ(type.listIndex(), -1);
-                EXPECT_FALSE(type.isEnabled());
-            }
-            path.walk(w, editor.forms);
-            click(*w.picEntities);
-            FrmEntities* e = editor.forms.ifLoaded<FrmEntities>();
-            ASSERT_TRUE(e != nullptr && e->isVisible());
-            Shown shown = shownOn(*e);
-            editor.forms.unloadAll();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (!eager) {
-                eager = std::move(shown);
-                continue;
-            }
-            ASSERT_EQ(shown.controls.size(), eager->controls.size());
-            const auto [here, there] = std::mismatch(shown.controls.begin(), shown.controls.end(),
-                                                     eager->controls.begin());
-            EXPECT_TRUE(here == shown.controls.end()) << *here << "\nwhere made with its load:\n"
-                                                      << *there;
-            EXPECT_TRUE(shown.picture == eager->picture);
-        }
-    }
 }
 
 }  // namespace

@@ -89,8 +89,7 @@ TEST_F(MainWindowTest, StartUpShowsTheFirstMapInBrowseState) {
         EXPECT_EQ(ui::backColor(w.lblScenName[i]), QColor(ui::RowBackColor)) << i;
         EXPECT_EQ(w.lblScenName[i].font().pixelSize(), 11) << i;
     }
-    for (const ui::MultiLineTextBox* box :
-         {&w.txtFullDesc.box(), &w.txtLoadingText.box(), &w.txtObjStrings.box()}) {
+    for (const ui::MultiLineTextBox* box : {w.txtFullDesc, w.txtLoadingText, w.txtObjStrings}) {
         EXPECT_EQ(box->font().pixelSize(), 13);
         EXPECT_TRUE(box->font().bold());
     }

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/campaign_tables.h"
+#include "data/campaign_tables.h"
 #include "data/errors.h"
 #include "data/model.h"
 #include "data/scenario_scan.h"

@@ -1,4 +1,4 @@
-#include "campaign/campaign_entry.h"
+#include "data/campaign_entry.h"
 
 #include <algorithm>
 #include <charconv>
