@@ -312,7 +312,10 @@ void fillRow(const RecordFields& fields, const RecordNumbers& n, CampaignRow& ro
 
 class RecordParser {
   public:
-    RecordParser(std::string_view file, int lineNo) : file_(file), lineNo_(lineNo) {}
+    // `cut`: the line is the last of the file and no line end follows it, so a record that
+    // stops short there was cut off with the file.
+    RecordParser(std::string_view file, int lineNo, bool cut)
+        : file_(file), lineNo_(lineNo), cut_(cut) {}
 
     CampaignRecord parse(std::string_view line) const {
         const RecordFields fields = split(line);
@@ -332,9 +335,22 @@ class RecordParser {
 
   private:
     RecordFields split(std::string_view line) const {
-        RecordFields fields = splitRecord(line, file_, lineNo_);
+        RecordFields fields;
+        try {
+            fields = splitRecord(line, file_, lineNo_);
+        } catch (const FormatError&) {
+            if (!cut_) {
+                throw;
+            }
+            endsTooSoon("inside a text");
+        }
+        if (fields.count < kRecordFields && cut_) {
+            endsTooSoon("after " + std::to_string(fields.count) + " of its " +
+                        std::to_string(kRecordFields) + " fields");
+        }
         if (fields.count != kRecordFields) {
-            fail("a campaign record has " + std::to_string(fields.count) + " fields instead of " +
+            fail("a campaign record has " + std::to_string(fields.count) +
+                 (fields.count == 1 ? " field" : " fields") + " instead of " +
                  std::to_string(kRecordFields));
         }
         return fields;
@@ -365,6 +381,12 @@ class RecordParser {
         throw FormatError(what, std::string(file_), lineNo_);
     }
 
+    [[noreturn]] void endsTooSoon(const std::string& where) const {
+        throw FileEndsTooSoon(
+            "line " + std::to_string(lineNo_) + ", a campaign record, stops " + where,
+            std::string(file_), lineNo_);
+    }
+
     int number(const Field& field, std::string_view what) const {
         const std::string_view digits = field.text;
         int value = 0;
@@ -389,6 +411,7 @@ class RecordParser {
 
     std::string_view file_;
     int lineNo_;
+    bool cut_;
 };
 
 // A record in the form the editor writes it: plain numbers, texts in their quotes, nothing around
@@ -483,6 +506,11 @@ std::size_t lineCount(std::string_view bytes) {
     return count;
 }
 
+// True when the line just read is the last of the bytes and no line end follows it.
+bool cutAtTheEnd(std::string_view bytes, const text::LineReader& reader) {
+    return reader.atEnd() && !bytes.ends_with('\n');
+}
+
 bool blankLine(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
@@ -527,7 +555,8 @@ std::vector<CampaignRecord> readCampText(std::string_view bytes, std::string_vie
     text::LineReader reader(bytes);
     while (const auto line = reader.next()) {
         if (!blankLine(*line)) {
-            records.push_back(RecordParser(file, reader.lineNumber()).parse(*line));
+            records.push_back(
+                RecordParser(file, reader.lineNumber(), cutAtTheEnd(bytes, reader)).parse(*line));
         }
     }
     return records;
@@ -543,7 +572,7 @@ CampaignRows readCampRows(std::string_view bytes, std::string_view file) {
         if (record.read(*line)) {
             record.store(rows);
         } else if (!blankLine(*line)) {
-            RecordParser(file, reader.lineNumber()).store(*line, rows);
+            RecordParser(file, reader.lineNumber(), cutAtTheEnd(bytes, reader)).store(*line, rows);
         }
     }
     return rows;
@@ -589,7 +618,7 @@ void saveCampaign(Model& model) {
     inGameFolder(model, [&] {
         for (const std::string& folder : {campaignsFolder(model), gameCampaignsFolder(model)}) {
             if (!fsys::folderExists(folder)) {
-                throw FileNotFound(folder);
+                throw FolderNotFound(folder);
             }
         }
         // Both files are written before either replaces its old file: the two stay in step.

@@ -17,7 +17,6 @@
 #include "main_window_fixture.h"
 #include "support/file_lines.h"
 #include "ui/combo.h"
-#include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/name_rows.h"
 
@@ -487,14 +486,16 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
     struct RefusedSave {
         const char* what;
         Fault fault;
-        std::string message;  // empty: the guard's message
+        std::string message;
     };
     const std::vector<RefusedSave> cases = {
         {"two rows of one name", Fault::Duplicate, std::string(gStrDuplicateChars)},
         {"a loading text that reads as a map line", Fault::MissionText,
          std::string(gStrMissionTextStart) + std::string(gStrLoadingTextBox) +
              std::string(gStrMissionTextMiddle) + "MAPNAME" + std::string(gStrMissionTextEnd)},
-        {"a folder where the file goes", Fault::FolderInTheWay, ""},
+        {"a folder where the file goes", Fault::FolderInTheWay,
+         "The file Scenarios\\BLOCKED.kmv could not be written: not a file. Nothing has been "
+         "changed."},
     };
     for (const RefusedSave& c : cases) {
         SCOPED_TRACE(c.what);
@@ -519,11 +520,7 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
         messages.shown.clear();
         click(*w.picSave);
         ASSERT_EQ(messages.shown.size(), 1u);
-        if (!c.message.empty()) {
-            EXPECT_EQ(messages.shown[0].text, c.message);
-        } else {
-            EXPECT_EQ(messages.shown[0].text, ui::kActionFailed);
-        }
+        EXPECT_EQ(messages.shown[0].text, c.message);
         EXPECT_EQ(scenarioFiles(), before);
         EXPECT_EQ(w.mode(), mode);
         EXPECT_TRUE(w.picSave->isEnabled());
