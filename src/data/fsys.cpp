@@ -308,7 +308,11 @@ template <class PathOf>
 void readNativeInto(int folderFd, const char* name, const PathOf& pathOf, std::string& bytes) {
     const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        throw FileNotFound(pathOf());
+        const int failure = errno;
+        if (failure == ENOENT || failure == ENOTDIR) {
+            throw FileNotFound(pathOf());
+        }
+        throw FileUnreadable(pathOf(), std::strerror(failure));
     }
     // The bytes go straight into the text, sized once by the file's size; the reads go on
     // to the end whatever the size said, as the file may change while it is read. Once a regular
@@ -335,8 +339,9 @@ void readNativeInto(int folderFd, const char* name, const PathOf& pathOf, std::s
             if (errno == EINTR) {
                 continue;
             }
+            const int failure = errno;
             ::close(fd);
-            throw FileUnreadable(pathOf());
+            throw FileUnreadable(pathOf(), std::strerror(failure));
         }
         used += static_cast<std::size_t>(n);
         if (regular && used >= expected && static_cast<std::size_t>(n) < asked) {
@@ -404,7 +409,7 @@ FolderFiles::FolderFiles(std::string_view folder, std::string_view pattern)
     const auto dir = resolve(folder);
     fd_ = dir ? ::open(dir->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (fd_ < 0) {
-        throw FileNotFound(std::string(folder));
+        throw FolderNotFound(std::string(folder));
     }
 }
 
@@ -473,7 +478,7 @@ void removeFile(std::string_view path) {
 std::vector<std::string> list(std::string_view folder, std::string_view pattern, Entries entries) {
     const auto dir = resolve(folder);
     if (!dir || !isFolder(*dir)) {
-        throw FileNotFound(std::string(folder));
+        throw FolderNotFound(std::string(folder));
     }
     // Each name with its folded form, so that the sort folds every name once.
     std::vector<std::pair<std::string, std::string>> found;

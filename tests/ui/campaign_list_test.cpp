@@ -617,7 +617,10 @@ TEST_P(CampaignListDecisions, Hold) {
     c.expect(*this, w);
 }
 
-const std::string kFailed(ui::kActionFailed);
+// The message of an action that failed for the cause.
+std::string failed(const std::string& cause) {
+    return cause + " " + std::string(ui::kNothingChanged);
+}
 
 // A row of an earlier campaign, left in the tables: an Edit that fails must not touch it.
 void leaveARow(CampaignListTest& t) {
@@ -708,7 +711,7 @@ std::vector<DecisionCase> decisionCases() {
              std::filesystem::remove(t.game.path() / kCampaigns / "NIGHTFALL.txt");
              CampaignListTest::editCampaign(w, "NIGHTFALL");
          },
-         {kFailed},
+         {failed("The file ScenShell\\Data\\Campaigns\\NIGHTFALL.txt could not be found.")},
          [](CampaignListTest& t, FrmCmpgn& w) {
              EXPECT_EQ(t.model.gCampRows.get(12, 1).Map, "LEFT OVER");
              EXPECT_FALSE(t.model.gCampaign.gEditingCampaign);
@@ -723,7 +726,8 @@ std::vector<DecisionCase> decisionCases() {
                           "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"\",\"\",\"\",0\r\nx\r\n");
          },
          [](CampaignListTest&, FrmCmpgn& w) { CampaignListTest::editCampaign(w, "NIGHTFALL"); },
-         {kFailed},
+         {failed("Line 2 of ScenShell\\Data\\Campaigns\\NIGHTFALL.txt cannot be read: a campaign "
+                 "record has 1 field instead of 12.")},
          expectFailedEdit},
         {"SaveWithoutTheGamesCampaignFolderThenQuitYes",
          [](CampaignListTest& t) { std::filesystem::remove_all(t.game.path() / "Campaigns"); },
@@ -733,7 +737,8 @@ std::vector<DecisionCase> decisionCases() {
              t.messages.answers = {true};
              CampaignListTest::click(*w.picQuit);
          },
-         {kFailed, std::string(gStrSaveSession), kFailed},
+         {failed("The folder Campaigns could not be found."), std::string(gStrSaveSession),
+          failed("The folder Campaigns could not be found.")},
          [](CampaignListTest& t, FrmCmpgn& w) {
              EXPECT_EQ(t.forms.ifLoaded<FrmCmpgn>(), &w) << "the list stays";
              CampaignListTest::expectMode(w, "NIGHTFALL", gStrEditMode);
@@ -797,7 +802,7 @@ std::vector<DecisionCase> decisionCases() {
              EXPECT_FALSE(w.isEnabled());
              CampaignListTest::click(*dialog->picCancel);
          },
-         {kFailed},
+         {failed("The folder ScenShell\\Data\\Campaigns could not be found.")},
          [](CampaignListTest& t, FrmCmpgn& w) {
              EXPECT_FALSE(t.game.exists("ScenShell/Data/Campaigns"));
              EXPECT_EQ(t.model.gCampaign.gCampaignName, "");
@@ -810,7 +815,7 @@ std::vector<DecisionCase> decisionCases() {
              CampaignListTest::clickRow(w, "README");
              CampaignListTest::click(*w.picDelete);
          },
-         {kFailed},
+         {failed("The file ScenShell\\Data\\Campaigns\\README.txt could not be found.")},
          [](CampaignListTest& t, FrmCmpgn& w) {
              EXPECT_EQ(t.game.read(std::string(kCampaigns) + "README"), "read me");
              EXPECT_NE(CampaignListTest::rowOf(w, "README"), 0);

@@ -462,10 +462,16 @@ TEST_F(GuardTest, ACoreErrorBecomesAMessageWithTheFileAndLine) {
     const std::string file = model.gDataDir + "guns.dat";
     EXPECT_FALSE(ui::guarded(model, messages, [&] { throw FormatError("no gun id", file, 12); }));
     ASSERT_EQ(messages.shown.size(), 1U);
-    EXPECT_EQ(messages.shown[0].text, ui::kActionFailed);
-    EXPECT_EQ(messages.shown[0].details, "no gun id\nFile: ScenShell\\Data\\guns.dat\nLine: 12");
+    EXPECT_EQ(messages.shown[0].text,
+              "Line 12 of ScenShell\\Data\\guns.dat cannot be read: no gun id. Nothing has been "
+              "changed.");
+    EXPECT_EQ(messages.shown[0].details,
+              "no gun id\nFile: ScenShell\\Data\\guns.dat\nLine: 12\nGame "
+              "folder: " +
+                  model.gProgramDir);
 
     EXPECT_FALSE(ui::guarded(model, messages, [] { throw std::out_of_range("row 31"); }));
+    EXPECT_EQ(messages.shown[1].text, "This action stopped at a fault of the editor: row 31.");
     EXPECT_EQ(messages.shown[1].details, "row 31");
     EXPECT_TRUE(ui::guarded(model, messages, [] {}));
     EXPECT_EQ(messages.shown.size(), 2U);
@@ -480,7 +486,8 @@ TEST_F(GuardTest, UserEventsRunThroughTheGuard) {
     showActive(form);
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(messages.shown.size(), 1U);
-    EXPECT_EQ(messages.shown[0].details, "file not found\nFile: x.bmp");
+    EXPECT_EQ(messages.shown[0].text,
+              "The file x.bmp could not be found. Nothing has been changed.");
 }
 
 class LoadingForm : public ui::Form {

@@ -17,7 +17,6 @@
 #include "main_window_fixture.h"
 #include "support/file_lines.h"
 #include "ui/combo.h"
-#include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/name_rows.h"
 
@@ -442,7 +441,7 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
     struct RefusedSave {
         const char* what;
         Fault fault;
-        std::string message;                           // empty: the guard's message
+        std::string message;
         ui::MultiLineTextBox* FrmKMV::*box = nullptr;  // a mission text: the box typed into
         const char* typed = "";
     };
@@ -459,7 +458,9 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
          refusal(gStrFullDescBox, "\\N"), &FrmKMV::txtFullDesc, " C:\\new"},
         {"a loading text with a backslash and N", Fault::MissionText,
          refusal(gStrLoadingTextBox, "\\N"), &FrmKMV::txtLoadingText, " \\Notes"},
-        {"a folder where the file goes", Fault::FolderInTheWay, ""},
+        {"a folder where the file goes", Fault::FolderInTheWay,
+         "The file Scenarios\\BLOCKED.kmv could not be written: not a file. Nothing has been "
+         "changed."},
     };
     for (const RefusedSave& c : cases) {
         SCOPED_TRACE(c.what);
@@ -484,11 +485,7 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
         messages.shown.clear();
         click(*w.picSave);
         ASSERT_EQ(messages.shown.size(), 1u);
-        if (!c.message.empty()) {
-            EXPECT_EQ(messages.shown[0].text, c.message);
-        } else {
-            EXPECT_EQ(messages.shown[0].text, ui::kActionFailed);
-        }
+        EXPECT_EQ(messages.shown[0].text, c.message);
         EXPECT_EQ(scenarioFiles(), before);
         EXPECT_EQ(w.mode(), mode);
         EXPECT_TRUE(w.picSave->isEnabled());
