@@ -54,6 +54,21 @@ std::vector<std::string> priorityItems(int lastRow) {
 
 }  // namespace
 
+std::string goneScenariosMessage(std::string_view lead, const std::vector<StoredScenario>& gone,
+                                 std::string_view tail) {
+    const auto shown = [](const std::string& name) {
+        return name.empty() ? std::string("(none)") : name;
+    };
+    std::string text(lead);
+    text += "\n";
+    for (const StoredScenario& scenario : gone) {
+        text += "\n" + shown(scenario.Scen) + " on " + shown(scenario.Map);
+    }
+    text += "\n\n";
+    text += tail;
+    return text;
+}
+
 // --- The row frame
 
 ObjectiveFrame::ObjectiveFrame(QWidget* parent)
@@ -261,6 +276,11 @@ void FrmCmpgn1::sReloadEntryForm(EntryPlan plan) {
     lblCampName->setCaption(model().gCampaign.gCampaignName);
     if (build_.Objectives.TooMany) {
         messages().ok(gStrTooManyObjectives);
+    }
+    // The rows whose stored route the lists no longer offer show the first listed one instead.
+    if (const std::vector<StoredScenario> gone = unlistedScenarios(*routes_, shown_);
+        !gone.empty()) {
+        messages().ok(goneScenariosMessage(kRouteScenariosGoneLead, gone, kRouteScenariosGoneTail));
     }
 }
 

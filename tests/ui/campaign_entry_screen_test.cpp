@@ -230,6 +230,42 @@ TEST_F(EntryScreenTest, AMoveWhoseScenarioWasDeletedAfterItsRouteWasChosenChange
     EXPECT_EQ(w.frmObjective.ubound(), 10);
 }
 
+TEST_F(EntryScreenTest, RoutesToScenariosNoLongerListedAreNamedInOneMessageAndReplaced) {
+    // Row 1 leads to DOCKSIDE on Harbor, whose only scenario it was; rows 3 and 5 to a scenario
+    // of Bank that is gone.
+    std::string text = campaignFile(kCampaigns, "NIGHTFALL.txt");
+    for (const char* condition :
+         {"Rescue 1 Hostage SUCCESSFUL", "Neutralize 2 Suspect SUCCESSFUL"}) {
+        const std::size_t row = text.find(condition);
+        const std::string route = "\"Bank\",\"VAULT\"";
+        const std::size_t scen = text.find(route, row);
+        ASSERT_NE(scen, std::string::npos);
+        text.replace(scen, route.size(), "\"Bank\",\"VANISHED\"");
+    }
+    game.write(std::string(kCampaigns) + "NIGHTFALL.txt", text);
+    ASSERT_TRUE(std::filesystem::remove(game.path() / "Scenarios" / "DOCKSIDE.kmv"));
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    FrmCmpgn1& w = *screen;
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{goneScenariosMessage(
+                  kRouteScenariosGoneLead, {{"Harbor", "DOCKSIDE"}, {"Bank", "VANISHED"}},
+                  kRouteScenariosGoneTail)}));
+    EXPECT_EQ(w.cmbMapList[1].text(), "Bank");
+    EXPECT_EQ(w.cmbScenList[1].text(), "ALARM");
+    EXPECT_EQ(w.cmbScenList[3].text(), "ALARM");
+    EXPECT_EQ(w.cmbScenList[4].text(), "VAULT");
+
+    // Stored as shown: a later build of the entry has nothing to tell.
+    click(*w.picMain);
+    EXPECT_EQ(model.gCampRows.get(1, 1).NextMap, "Bank");
+    EXPECT_EQ(model.gCampRows.get(1, 1).NextScen, "ALARM");
+    EXPECT_EQ(model.gCampRows.get(1, 5).NextScen, "ALARM");
+    click(*list.picNext);
+    EXPECT_EQ(messages.texts().size(), 1U);
+}
+
 TEST_F(EntryScreenTest, AnEntryNumberOutsideTheEntriesIsRefused) {
     std::string text = campaignFile(kCampaigns, "NIGHTFALL.txt");
     const std::size_t at = text.find("\"DOCKSIDE\",3137\r\n");
