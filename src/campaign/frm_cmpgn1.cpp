@@ -471,6 +471,10 @@ void FrmCmpgn1::picLastCampNum_Click() {
         closeScreen();
         return;
     }
+    if (prev == m.gCampEntry.gCurEntry) {
+        messages().ok(kBackToItself);
+        return;
+    }
     checkEntryNumber(prev);
     const CampaignRow& first = m.gCampRows.get(prev, 1);
     moveToEntry(prev, first.Parent, first.Map, first.Scen);

@@ -48,6 +48,11 @@ inline constexpr std::string_view kRouteScenariosGoneLead =
 inline constexpr std::string_view kRouteScenariosGoneTail =
     "These rows show another scenario in their place, which is stored when you leave this entry.";
 
+// Back from an entry recorded as reached from itself (a file edited elsewhere) stays on it.
+inline constexpr std::string_view kBackToItself =
+    "This entry is recorded as reached from itself, so Back cannot leave it. Main returns to the "
+    "campaign list.";
+
 // The rows' Next buttons, element i for row i (0: the template). They are no control array, but
 // each is made with its row: asking for the button of a row not made yet makes that row.
 class RowButtons {

@@ -164,6 +164,38 @@ TEST_F(EntryScreenTest, NextOnARowLeadsToItsEntryAndBackReturnsUntilTheListIsBac
     EXPECT_TRUE(list.picSave->isEnabled());
 }
 
+TEST_F(EntryScreenTest, BackFromAnEntryRecordedAsReachedFromItselfStaysWithAMessage) {
+    std::string text = campaignFile(kCampaigns, "NIGHTFALL.txt");
+    const std::string firstRow = "1,\"Bank\",\"VAULT\",\"[SCENARIO SUCCESSFUL]\",0,";
+    const std::size_t at = text.find(firstRow);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, firstRow.size(), "1,\"Bank\",\"VAULT\",\"[SCENARIO SUCCESSFUL]\",1,");
+    game.write(std::string(kCampaigns) + "NIGHTFALL.txt", text);
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    FrmCmpgn1& w = *screen;
+    click(*w.picNext[1]);
+    click(*w.picLastCampNum);  // entry 1 again, reached from its recorded parent: itself
+    ASSERT_EQ(model.gCampEntry.gCurEntry, 1);
+    ASSERT_EQ(model.gCampEntry.gPrevEntry, 1);
+    EXPECT_TRUE(messages.texts().empty());
+
+    chooseItem(w.cmbPriority[1], 1);
+    click(*w.picLastCampNum);
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(kBackToItself)}));
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 1);
+    EXPECT_EQ(w.cmbPriority[1].text(), "2") << "the rows as they were";
+    EXPECT_EQ(forms.ifLoaded<FrmCmpgn1>(), &w);
+    EXPECT_FALSE(list.isEnabled());
+
+    click(*w.picMain);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms.ifLoaded<FrmCmpgn1>(), nullptr);
+    EXPECT_TRUE(list.picSave->isEnabled());
+    EXPECT_EQ(model.gCampRows.get(1, 1).Priority, 2);
+}
+
 TEST_F(EntryScreenTest, APriorityChosenSwapsWithTheRowThatHeldItAndAToggleUnlocksARow) {
     FrmCmpgn& list = openList();
     FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
