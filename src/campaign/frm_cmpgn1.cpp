@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cstdlib>
 #include <future>
@@ -42,6 +44,18 @@ constexpr twips::Box kFrameTemplate{1920, 620, 8775, 1215};
 constexpr int kEnableLeft = 660;
 constexpr int kEnableBelowFrame = 600;
 constexpr int kPriorityLeft = 1020;
+constexpr int kPriorityWidth = 615;
+
+// The design's width leaves a priority of three digits ("100") half hidden behind the arrow: the
+// priority list is as wide as the style needs to show it whole, in the room before the frame.
+int priorityListWidth(const QComboBox& list) {
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    const QFontMetrics metrics = list.fontMetrics();
+    const QSize text(metrics.horizontalAdvance(QStringLiteral("100")), metrics.height());
+    const QSize needed = list.style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, &list);
+    return std::max(kPriorityWidth, needed.width() * twips::kPerPixel);
+}
 
 std::vector<std::string> priorityItems(int lastRow) {
     std::vector<std::string> items;
@@ -155,7 +169,7 @@ FrmCmpgn1::FrmCmpgn1(ui::WindowRegistry& forms) : Form(forms) {
     enable->hide();
     picEnable.setTemplate(enable);
     auto* priority = new ui::Combo(this);
-    twips::place(*priority, {kPriorityLeft, 1100, 615, 315});
+    twips::place(*priority, {kPriorityLeft, 1100, priorityListWidth(*priority), 315});
     ui::campaignListColours(*priority);
     priority->hide();
     cmbPriority.setTemplate(priority);

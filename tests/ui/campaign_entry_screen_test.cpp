@@ -4,6 +4,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -402,6 +407,70 @@ TEST_F(EntryScreenTest, AScenarioOfMoreThan49ObjectivesIsToldAtEachBuildAndUsesT
     click(*w.picLastCampNum);
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{once[0], once[0]}));
     EXPECT_EQ(w.frmObjective.ubound(), 100);
+}
+
+// The columns of the picture that hold the list's text colour, light grey on dark grey.
+std::pair<int, int> inkColumns(const QImage& picture, QRect area) {
+    int first = area.right() + 1;
+    int last = area.left() - 1;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 128 && std::abs(c.red() - c.green()) < 16 &&
+                std::abs(c.red() - c.blue()) < 16) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(EntryScreenTest, EveryPriorityUpTo100ShowsWhole) {
+    std::string vault = "\tMapName\tBank\r\nObjectives\r\n{\r\n";
+    for (int n = 1; n <= 49; ++n) {
+        vault += "\tT" + std::to_string(n) + "\tRescue\t" + std::to_string(n) + "\r\n";
+    }
+    game.write("Scenarios/VAULT.kmv", vault + "}\r\n");
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    ui::Combo& priority = screen->cmbPriority[1];
+    ASSERT_EQ(priority.listCount(), 100);
+    for (const int item : {99, 9, 0}) {
+        chooseItem(priority, item);
+        const QString shown = QString::number(item + 1);
+        ASSERT_EQ(priority.text(), shown.toStdString());
+        moveTo(*screen->picBackground, {5, 5});  // no hover on the list
+
+        // The text as the list's font draws it, unclipped, on the list's colours.
+        QImage alone(priority.size(), QImage::Format_RGB32);
+        alone.fill(QColor(64, 64, 64));
+        {
+            QPainter painter(&alone);
+            painter.setFont(priority.font());
+            painter.setPen(QColor(192, 192, 192));
+            painter.drawText(alone.rect().adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             shown);
+        }
+        const auto [aloneFirst, aloneLast] = inkColumns(alone, alone.rect());
+        ASSERT_LE(aloneFirst, aloneLast);
+
+        // The list's picture holds as many columns of it, left of the arrow.
+        const QImage picture = priority.grab().toImage();
+        QStyleOptionComboBox option;
+        option.initFrom(&priority);
+        const QRect field = priority.style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &priority);
+        const auto [first, last] = inkColumns(picture, field.adjusted(0, 2, 0, -2));
+        EXPECT_EQ(last - first, aloneLast - aloneFirst) << shown.toStdString();
+        EXPECT_LT(last, field.right() - 1)
+            << shown.toStdString() << ": the text runs into the edge";
+        if (item == 99) {
+            QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR));
+            picture.save(QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/entry_screen_priority_100.png"));
+        }
+    }
 }
 
 TEST_F(EntryScreenTest, TheCloseBoxActsAsMain) {
