@@ -288,12 +288,17 @@ void FrmCmpgn1::sReloadEntryForm(EntryPlan plan) {
     lblMissionName->setCaption(entry.gCurMapName);
     lblScenarioName->setCaption(entry.gCurScenName);
     lblCampName->setCaption(model().gCampaign.gCampaignName);
+    // The rows whose stored route the lists no longer offer show the first listed one instead.
+    const std::vector<StoredScenario> gone = unlistedScenarios(*routes_, shown_);
+    if ((build_.Objectives.TooMany || !gone.empty()) && !isVisible()) {
+        // What the build tells comes over the entry it concerns: the first entry shows first.
+        show();
+        activateWindow();
+    }
     if (build_.Objectives.TooMany) {
         messages().ok(gStrTooManyObjectives);
     }
-    // The rows whose stored route the lists no longer offer show the first listed one instead.
-    if (const std::vector<StoredScenario> gone = unlistedScenarios(*routes_, shown_);
-        !gone.empty()) {
+    if (!gone.empty()) {
         messages().ok(goneScenariosMessage(kRouteScenariosGoneLead, gone, kRouteScenariosGoneTail));
     }
 }
