@@ -29,7 +29,6 @@
 namespace vh::ui {
 class Combo;
 class Image;
-class SharedItems;
 class Label;
 class PagedRowList;
 class PictureBox;
@@ -276,14 +275,6 @@ class FrmEntities : public ui::Form {
     // The descriptions the two gun lists hold, as syncGunLists filled them.
     std::vector<std::string> priGunItems_;
     std::vector<std::string> secGunItems_;
-    // A side's names (up to the first empty one) as one list that the open row's name list
-    // shows: made again only when the side's names changed, not at every fill.
-    struct SideItems {
-        std::vector<std::string> names;
-        ui::SharedItems* items = nullptr;
-    };
-    const SideItems& sideItems(int type, const Table<std::string>& side);
-    SideItems sideItems_[2];
 };
 
 }  // namespace vh
