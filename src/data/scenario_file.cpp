@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <span>
 
 #include "data/cell_groups.h"
 #include "data/fsys.h"
@@ -76,79 +74,26 @@ std::string entryLine(std::initializer_list<std::string_view> fields) {
     return line;
 }
 
-// The bytes of a character line that ask for a closer look: a comma (a TAB in the file, refused
-// in a start cell), a CR (a CR LF becomes one TAB), and the first byte of a comment mark.
-enum LineMarks : unsigned { kCommaSeen = 1, kReturnSeen = 2, kCommentByteSeen = 4 };
-
-constexpr std::array<unsigned char, 256> kMarksOf = [] {
-    std::array<unsigned char, 256> marks{};
-    marks[static_cast<unsigned char>(',')] = kCommaSeen;
-    marks[static_cast<unsigned char>('\r')] = kReturnSeen;
-    marks[static_cast<unsigned char>('{')] = kCommentByteSeen;
-    marks[static_cast<unsigned char>('/')] = kCommentByteSeen;
-    return marks;
-}();
-
-// Writes a character line into room made once for all of it: a line holds hundreds of short
-// fields, and each byte is copied, turned and looked at in one step.
-class CharLineWriter {
-  public:
-    // `room` must be at least the bytes the line will take.
-    CharLineWriter(std::string& line, std::size_t room) : line_(line) {
-        line_.resize(room);
-        at_ = line_.data();
-    }
-
-    // One field and the TABs after it. Every comma and every CR LF of the value becomes a TAB.
-    void field(std::string_view value, std::size_t tabs) {
-        unsigned marks = 0;
-        for (const char c : value) {
-            marks |= kMarksOf[static_cast<unsigned char>(c)];
-            *at_++ = c == ',' ? '\t' : c;
-        }
-        if (marks & kReturnSeen) {
-            at_ -= value.size();
-            for (std::size_t i = 0; i < value.size(); ++i) {
-                const bool lineEnd =
-                    value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n';
-                i += lineEnd;
-                *at_++ = lineEnd || value[i] == ',' ? '\t' : value[i];
-            }
-        }
-        marks_ |= marks;
-        for (std::size_t t = 0; t < tabs; ++t) {
-            *at_++ = '\t';
+// One field of a character line and the TABs after it. Every comma and every CR LF of the value
+// becomes a TAB.
+void appendField(std::string& line, std::string_view value, std::size_t tabs) {
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\r' && i + 1 < value.size() && value[i + 1] == '\n') {
+            line += '\t';
+            ++i;
+        } else {
+            line += value[i] == ',' ? '\t' : value[i];
         }
     }
+    line.append(tabs, '\t');
+}
 
-    void text(std::string_view bytes) {
-        for (const char c : bytes) {
-            *at_++ = c;
-        }
-    }
-
-    // The number form of a flag: a space (a "-" for a negative number), the digits, a space.
-    void numberForm(long long number) {
-        const auto magnitude = static_cast<unsigned long long>(number < 0 ? -number : number);
-        *at_++ = number < 0 ? '-' : ' ';
-        at_ = std::to_chars(at_, at_ + kNumberRoom, magnitude).ptr;
-        *at_++ = ' ';
-    }
-
-    // The marks seen in the fields written so far.
-    unsigned marks() const { return marks_; }
-
-    // Cuts the line to what was written.
-    void finish() { line_.resize(static_cast<std::size_t>(at_ - line_.data())); }
-
-    // The most a number form takes: sign, twenty digits, space.
-    static constexpr std::size_t kNumberRoom = 22;
-
-  private:
-    std::string& line_;
-    char* at_ = nullptr;
-    unsigned marks_ = 0;
-};
+// The number form of a flag: a space (a "-" for a negative number), the digits, a space.
+void appendNumberForm(std::string& line, int number) {
+    line += number < 0 ? '-' : ' ';
+    line += std::to_string(number < 0 ? -static_cast<long long>(number) : number);
+    line += ' ';
+}
 
 // The number of cell groups before the first one without a name: the groups the lists name.
 std::size_t listedGroups(const Model& model) {
@@ -299,8 +244,8 @@ void writeCountLine(text::FileText& out, std::string_view target, std::string_vi
     }
 }
 
-// The character line of a slot, and the marks its fields held.
-std::string buildCharLine(const Model& model, std::size_t slot, unsigned& marks) {
+// The character line of a slot.
+std::string buildCharLine(const Model& model, std::size_t slot) {
     const CharacterSlot& c = model.gSlots[slot];
     const std::pair<const char*, const std::string*> textFields[] = {
         {"Skin", &c.Skin},       {"Key", &c.Key},         {"Objective", &c.Objective},
@@ -315,49 +260,29 @@ std::string buildCharLine(const Model& model, std::size_t slot, unsigned& marks)
         }
     }
 
-    // The start cells up to the first empty one, each followed by two TABs.
-    const std::span<const std::string> cells(
-        c.StartCells.begin(), std::find_if(c.StartCells.begin(), c.StartCells.end(),
-                                           [](const std::string& cell) { return cell.empty(); }));
-    const std::string_view fallback = cells.empty() ? fallbackStartCell(model) : "";
-
-    constexpr std::array flags = {&CharacterSlot::ImmuneCS, &CharacterSlot::Guard,
-                                  &CharacterSlot::Stay,     &CharacterSlot::Wander,
-                                  &CharacterSlot::Flee,     &CharacterSlot::Hunt,
-                                  &CharacterSlot::Attack,   &CharacterSlot::NoDrawGun};
-    std::size_t room = c.Name.size() + 3 + fallback.size() + 2 +
-                       (flags.size() + 1) * (CharLineWriter::kNumberRoom + 1);
-    for (const auto& [field, value] : textFields) {
-        room += value->size() + 1;
-    }
-    for (const std::string& cell : cells) {
-        room += cell.size() + 2;
-    }
     std::string line;
-    CharLineWriter out(line, room);
-    out.field(c.Skin, 1);
-    out.field(c.Key, 1);
-    out.text("[");
-    out.field(c.Name, 0);
-    out.text("]\t");
+    appendField(line, c.Skin, 1);
+    appendField(line, c.Key, 1);
+    line += '[';
+    appendField(line, c.Name, 0);
+    line += "]\t";
     for (const std::string* text :
          {&c.Objective, &c.PriGun, &c.PriAmmo, &c.SecGun, &c.SecAmmo, &c.Health}) {
-        out.field(*text, 1);
+        appendField(line, *text, 1);
     }
-    for (const auto flag : flags) {
-        out.numberForm(c.*flag);
-        out.text("\t");
+    for (const auto flag : {&CharacterSlot::ImmuneCS, &CharacterSlot::Guard, &CharacterSlot::Stay,
+                            &CharacterSlot::Wander, &CharacterSlot::Flee, &CharacterSlot::Hunt,
+                            &CharacterSlot::Attack, &CharacterSlot::NoDrawGun}) {
+        appendNumberForm(line, c.*flag);
+        line += '\t';
     }
-    out.numberForm(0);
-    out.text("\t");
-    for (const std::string& cell : cells) {
-        out.field(cell, 2);
+    appendNumberForm(line, 0);
+    line += '\t';
+    // The start cells up to the first empty one, each followed by two TABs; the first cell of
+    // cell group 1 when there is none.
+    for (const std::string_view cell : writtenStartCells(model, slot)) {
+        appendField(line, cell, 2);
     }
-    if (cells.empty()) {
-        out.field(fallback, 2);
-    }
-    out.finish();
-    marks = out.marks();
     return line;
 }
 
@@ -406,15 +331,9 @@ std::string buildFile(const Model& model, const MissionTexts& texts, SaveEffects
             throw BoundExceeded("a scenario holds at most " + std::to_string(kCharacterRows) +
                                 " characters");
         }
-        unsigned marks = 0;
-        std::string charLine = buildCharLine(model, s, marks);
-        // The checks look again only at a line whose bytes may hold what they refuse.
-        if (marks & kCommaSeen) {
-            checkStartCells(model, texts.MapName, s);
-        }
-        if (marks & kCommentByteSeen) {
-            checkCharLine(model, texts.MapName, s, charLine);
-        }
+        std::string charLine = buildCharLine(model, s);
+        checkStartCells(model, texts.MapName, s);
+        checkCharLine(model, texts.MapName, s, charLine);
         out.tabbedLine(charLine);
         effects.charLines.emplace_back(s, std::move(charLine));
     }
@@ -477,8 +396,7 @@ std::string missionTextLine(std::string_view text) {
 }
 
 std::string sBuildCharLine(const Model& model, std::size_t slot) {
-    unsigned marks = 0;
-    return buildCharLine(model, slot, marks);
+    return buildCharLine(model, slot);
 }
 
 std::string sBuildScenarioFile(const Model& model, const MissionTexts& texts) {
