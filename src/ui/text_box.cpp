@@ -3,7 +3,6 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QTextDocument>
 
 #include "ui/widget_text.h"
@@ -63,39 +62,7 @@ void MultiLineTextBox::setText1252(std::string_view text) {
             lf += text[i];
         }
     }
-    const QString shown = toQString(lf);
-    // The box shows it already (the preview's text, shown again by Edit): setting it again would
-    // change nothing but cost a new layout of the text.
-    if (showsAsSet(shown)) {
-        return;
-    }
-    setPlainText(shown);
-}
-
-namespace {
-
-// Whether the document's raw text (its lines joined by paragraph separators, every character as
-// it is) is the text.
-bool sameText(const QString& raw, const QString& text) {
-    if (raw.size() != text.size()) {
-        return false;
-    }
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (raw[i] != text[i] && !(text[i] == u'\n' && raw[i] == QChar::ParagraphSeparator)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
-bool MultiLineTextBox::showsAsSet(const QString& text) const {
-    const QTextDocument& doc = *document();
-    const QTextCursor cursor = textCursor();
-    return !doc.isModified() && !doc.isUndoAvailable() && !doc.isRedoAvailable() &&
-           cursor.position() == 0 && !cursor.hasSelection() && verticalScrollBar()->value() == 0 &&
-           horizontalScrollBar()->value() == 0 && sameText(doc.toRawText(), text);
+    setPlainText(toQString(lf));
 }
 
 void MultiLineTextBox::keyPressEvent(QKeyEvent* event) {

@@ -39,10 +39,6 @@ class MultiLineTextBox : public QPlainTextEdit {
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
-
-  private:
-    // Whether the box shows the text just as setting it would leave it.
-    bool showsAsSet(const QString& text) const;
 };
 
 }  // namespace vh::ui
