@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -229,6 +230,36 @@ TEST_F(EntityPathTest, ACharacterOfNeitherSideIsKeptThroughLockClicksAndSave) {
     ASSERT_EQ(w.mode(), FrmKMV::Mode::Browse)
         << (messages.shown.empty() ? "" : messages.shown[0].text);
     EXPECT_EQ(scenario("LEADS.kmv"), kNeitherSideScenario);
+}
+
+TEST_F(EntityPathTest, TheDuplicateRefusalNamesEachNameHeldTwiceAndItsRows) {
+    const std::string before = scenario("VAULT.kmv");
+    FrmKMV& w = start();
+    edit(w, "VAULT");
+    FrmEntities& e = showEntities(w);
+    // Row 7 takes Otto Krane (row 3's) and row 8 Ed Farrow (row 4's), chosen from their lists.
+    const auto chooseName = [&](int row, const std::string& name) {
+        const std::vector<std::string> items = itemsOf(e.cmbCharName[row]);
+        const auto at = std::find(items.begin(), items.end(), name);
+        ASSERT_NE(at, items.end()) << name;
+        choose(e.cmbCharName[row], static_cast<int>(at - items.begin()));
+    };
+    click(e.picLock[7]);
+    chooseName(7, "Otto Krane");
+    click(e.picLock[8]);
+    choose(e.cmbCharType[8], 1);  // Hostage
+    chooseName(8, "Ed Farrow");
+    click(*e.picFrmMissions);
+    messages.shown.clear();
+    click(*w.picSave);
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, gStrDuplicateChars);
+    EXPECT_EQ(messages.shown[0].details,
+              "Name: Otto Krane\nRows: 3, 7\nName: Ed Farrow\nRows: 4, 8");
+    EXPECT_EQ(w.mode(), FrmKMV::Mode::Edit);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(scenario("VAULT.kmv"), before);
 }
 
 }  // namespace
