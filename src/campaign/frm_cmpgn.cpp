@@ -73,12 +73,6 @@ void selectEqual(ui::Combo& list, std::string_view text, bool runsHandler) {
     }
 }
 
-// The caption of a campaign row: the file name before its first "."; the whole name when it
-// has none.
-std::string campaignCaption(std::string_view fileName) {
-    return std::string(fileName.substr(0, fileName.find('.')));
-}
-
 }  // namespace
 
 FrmCmpgn::FrmCmpgn(ui::WindowRegistry& forms) : Form(forms) {
@@ -188,17 +182,14 @@ void FrmCmpgn::sLoadCampaigns() {
     m.gCampaign.gCampaignsDir = m.gDataDir + "Campaigns\\";
     lblCampName.unloadAll();
 
-    std::vector<std::string> files;
-    if (fsys::folderExists(m.gCampaign.gCampaignsDir)) {
-        files = fsys::list(m.gCampaign.gCampaignsDir, "*", fsys::Entries::Files);
-    }
+    const std::vector<std::string> names = campaignNames(m);
     const ui::Label& rowTemplate = lblCampName[0];
-    for (std::size_t n = 1; n <= files.size(); ++n) {
+    for (std::size_t n = 1; n <= names.size(); ++n) {
         const int index = static_cast<int>(n);
         ui::Label& row = lblCampName.load(index);
         ui::setBackColor(row, QColor(ui::RowBackColor));
         twips::move(row, twips::left(rowTemplate), kRows.buildTop(index));
-        row.setCaption(campaignCaption(files[n - 1]));
+        row.setCaption(names[n - 1]);
         ui::adopt(row, *picBackground);
         row.setVisible(kRows.shows(twips::top(row)));
     }
@@ -348,12 +339,8 @@ void FrmCmpgn::entryScreenClosed() {
     picSave->enable();
 }
 
-void FrmCmpgn::picSave_MouseUp(int /*Button*/, int /*Shift*/, int X, int Y) {
-    const QPointF at(static_cast<double>(X) / twips::kPerPixel,
-                     static_cast<double>(Y) / twips::kPerPixel);
-    if (QRectF(picSave->rect()).contains(at)) {
-        saveCampaign();
-    }
+void FrmCmpgn::picSave_MouseUp(int /*Button*/, int /*Shift*/, int /*X*/, int /*Y*/) {
+    saveCampaign();
 }
 
 bool FrmCmpgn::saveCampaign() {

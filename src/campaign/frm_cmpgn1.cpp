@@ -5,7 +5,6 @@
 #include <QScreen>
 #include <algorithm>
 #include <cstdlib>
-#include <future>
 #include <optional>
 
 #include "campaign/frm_cmpgn.h"
@@ -176,11 +175,8 @@ FrmCmpgn1::FrmCmpgn1(ui::WindowRegistry& forms) : Form(forms) {
     connect(picMain, &ui::PictureBox::Click, this, &FrmCmpgn1::picMain_Click);
 }
 
-std::string FrmCmpgn1::backgroundPath() const {
-    return model().gScenShellDir + "Ce\\CE_Setup_background.bmp";
-}
-
 void FrmCmpgn1::Form_Load() {
+    picBackground->setPicture(model().gScenShellDir + "Ce\\CE_Setup_background.bmp");
     for (ui::PictureButton* button : {picObjLstDown, picObjLstUp, picLastCampNum, picMain}) {
         button->showFirstFace();
     }
@@ -193,18 +189,6 @@ void FrmCmpgn1::Form_Load() {
     picMain->raise();  // stays on the window itself, above the background
 }
 
-void FrmCmpgn1::showEvent(QShowEvent* event) {
-    if (picBackground->picturePath().empty()) {
-        const std::string path = backgroundPath();
-        if (std::optional<QImage> image = backgroundRead_ && !std::exchange(backgroundTaken_, true)
-                                              ? backgroundRead_->take()
-                                              : ui::readImage(path)) {
-            picBackground->setPicture(path, QPixmap::fromImage(std::move(*image)));
-        }
-    }
-    Form::showEvent(event);
-}
-
 bool FrmCmpgn1::openFirstEntry() {
     FrmCmpgn& list = forms().get<FrmCmpgn>();
     std::optional<EntryPlan> plan;
@@ -213,11 +197,6 @@ bool FrmCmpgn1::openFirstEntry() {
         forms().unload(*this);
         return false;
     }
-    // The background picture is read and decoded on a thread of its own while the rows are
-    // built (or here, when that thread has not begun by then); the window puts it in place as
-    // it is shown.
-    backgroundRead_.emplace([path = backgroundPath()] { return ui::readImage(path); });
-    backgroundReader_ = runAside([this] { backgroundRead_->run(); });
     list.sStartFirstEntry();
     sReloadEntryForm(std::move(*plan));
     show();

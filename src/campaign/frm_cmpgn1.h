@@ -10,17 +10,14 @@
 #pragma once
 
 #include <QFrame>
-#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <functional>
-#include <future>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/campaign_entry.h"
-#include "data/shared_task.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 
@@ -141,8 +138,6 @@ class FrmCmpgn1 : public ui::Form {
   protected:
     // The window system's close request acts as Main.
     void closeBox() override;
-    // The background picture is put in place when the window is first shown.
-    void showEvent(QShowEvent* event) override;
 
   private:
     // Calls `each` on every control array of the rows, the frames last (they hold the others).
@@ -157,7 +152,6 @@ class FrmCmpgn1 : public ui::Form {
         each(picEnable);
         each(frmObjective);
     }
-    std::string backgroundPath() const;
     // The Top of the next row's frame, under the last row made; the next row made in its place.
     int nextRowTop() const;
     void buildNextRow();
@@ -182,9 +176,6 @@ class FrmCmpgn1 : public ui::Form {
     std::vector<ui::SharedItems*> scenarioItems_;  // by map item, made when first shown
     std::optional<QPixmap> openPicture_;
     std::optional<QPixmap> lockPicture_;
-    std::optional<SharedTask<std::optional<QImage>>> backgroundRead_;
-    bool backgroundTaken_ = false;  // the read's result is taken once; a later show reads again
-    std::future<void> backgroundReader_;  // ends before the read goes
 };
 
 }  // namespace vh

@@ -182,9 +182,7 @@ void checkEntryNumber(int entry) {
 }
 
 ScenarioNotListed::ScenarioNotListed(std::string_view listedName, const std::string& folder)
-    : CoreError("no scenario file of the folder " + folder + " is listed as \"" +
-                    std::string(listedName) + "\"",
-                folder),
+    : CoreError("no scenario file is listed as \"" + std::string(listedName) + "\"", folder),
       listedName_(listedName) {}
 
 const ScannedScenario* findListedScenario(const std::vector<ScannedScenario>& scan,

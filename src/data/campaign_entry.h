@@ -85,6 +85,9 @@ class ScenarioNotListed : public CoreError {
   public:
     ScenarioNotListed(std::string_view listedName, const std::string& folder);
     const std::string& listedName() const { return listedName_; }
+    std::string cause(const std::string& shown) const override {
+        return "No scenario file in " + shown + " is listed as \"" + listedName_ + "\".";
+    }
 
   private:
     std::string listedName_;

@@ -287,14 +287,30 @@ RecordFields splitRecord(std::string_view line, std::string_view file, int lineN
 // One record line, read field by field.
 class RecordParser {
   public:
-    RecordParser(std::string_view file, int lineNo) : file_(file), lineNo_(lineNo) {}
+    // `cut`: the line is the last of the file and no line end follows it, so a record that
+    // stops short there was cut off with the file.
+    RecordParser(std::string_view file, int lineNo, bool cut)
+        : file_(file), lineNo_(lineNo), cut_(cut) {}
 
     // The entry that the record names, and its row; the fields that are not texts are checked in
     // the order they stand in.
     std::pair<int, CampaignRow> parse(std::string_view line) const {
-        const RecordFields fields = splitRecord(line, file_, lineNo_);
+        RecordFields fields;
+        try {
+            fields = splitRecord(line, file_, lineNo_);
+        } catch (const FormatError&) {
+            if (!cut_) {
+                throw;
+            }
+            endsTooSoon("inside a text");
+        }
+        if (fields.count < kRecordFields && cut_) {
+            endsTooSoon("after " + std::to_string(fields.count) + " of its " +
+                        std::to_string(kRecordFields) + " fields");
+        }
         if (fields.count != kRecordFields) {
-            fail("a campaign record has " + std::to_string(fields.count) + " fields instead of " +
+            fail("a campaign record has " + std::to_string(fields.count) +
+                 (fields.count == 1 ? " field" : " fields") + " instead of " +
                  std::to_string(kRecordFields));
         }
         const std::array<Field, kRecordFields>& f = fields.kept;
@@ -327,6 +343,12 @@ class RecordParser {
         throw FormatError(what, std::string(file_), lineNo_);
     }
 
+    [[noreturn]] void endsTooSoon(const std::string& where) const {
+        throw FileEndsTooSoon(
+            "line " + std::to_string(lineNo_) + ", a campaign record, stops " + where,
+            std::string(file_), lineNo_);
+    }
+
     int number(const Field& field, std::string_view what) const {
         const std::string_view digits = field.text;
         int value = 0;
@@ -351,7 +373,13 @@ class RecordParser {
 
     std::string_view file_;
     int lineNo_;
+    bool cut_;
 };
+
+// True when the line just read is the last of the bytes and no line end follows it.
+bool cutAtTheEnd(std::string_view bytes, const text::LineReader& reader) {
+    return reader.atEnd() && !bytes.ends_with('\n');
+}
 
 bool blankLine(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
@@ -396,7 +424,8 @@ CampaignRows readCampRows(std::string_view bytes, std::string_view file) {
     text::LineReader reader(bytes);
     while (const auto line = reader.next()) {
         if (!blankLine(*line)) {
-            auto [entry, row] = RecordParser(file, reader.lineNumber()).parse(*line);
+            auto [entry, row] =
+                RecordParser(file, reader.lineNumber(), cutAtTheEnd(bytes, reader)).parse(*line);
             rows.row(entry, row.RowNo) = std::move(row);
         }
     }
@@ -409,6 +438,20 @@ std::string campaignTextPath(const Model& model, std::string_view name) {
 
 std::string campaignGamePath(const Model& model, std::string_view name) {
     return fsys::inFolder(gameCampaignsFolder(model), std::string(name) + ".dat");
+}
+
+std::vector<std::string> campaignNames(const Model& model) {
+    const std::string folder = campaignsFolder(model);
+    std::vector<std::string> names;
+    if (!fsys::folderExists(folder)) {
+        return names;
+    }
+    for (const std::string& file : fsys::list(folder, "*", fsys::Entries::Files)) {
+        if (file.front() != '.') {
+            names.push_back(file.substr(0, file.find('.')));
+        }
+    }
+    return names;
 }
 
 bool campaignNameTaken(const Model& model, std::string_view name) {
@@ -436,7 +479,7 @@ void saveCampaign(Model& model) {
     inGameFolder(model, [&] {
         for (const std::string& folder : {campaignsFolder(model), gameCampaignsFolder(model)}) {
             if (!fsys::folderExists(folder)) {
-                throw FileNotFound(folder);
+                throw FolderNotFound(folder);
             }
         }
         // Both files are written before either replaces its old file: the two stay in step.

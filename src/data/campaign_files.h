@@ -13,6 +13,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/campaign_tables.h"
 
@@ -49,6 +50,12 @@ CampaignRows readCampRows(std::string_view bytes, std::string_view file);
 // A name whose ".." would leave its folder throws PathOutsideFolder.
 std::string campaignTextPath(const Model& model, std::string_view name);
 std::string campaignGamePath(const Model& model, std::string_view name);
+
+// The campaign list's rows: for each normal file of the editor's campaign folder, in listing
+// order, its name before the first "." (the whole name when it has none). A file whose name
+// begins with "." names no campaign (".txt", a hidden file, a save's temporary file) and is left
+// out. None when the folder is missing.
+std::vector<std::string> campaignNames(const Model& model);
 
 // The new-campaign dialog's existence test: true when a file of the editor's campaign folder,
 // without its last four characters (a campaign's ".txt"), is the name in any letter case (so

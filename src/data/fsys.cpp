@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -215,7 +213,7 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // A new file beside the target that no one else uses: created with O_EXCL under a fresh name.
 int createTemporary(const fs::path& folder, const std::string& targetName, fs::path& tempPath) {
-    static std::atomic<unsigned> counter{0};
+    static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = folder / ("." + targetName + ".tmp" + std::to_string(::getpid()) + "-" +
                              std::to_string(counter++));
@@ -310,7 +308,11 @@ template <class PathOf>
 void readNativeInto(int folderFd, const char* name, const PathOf& pathOf, std::string& bytes) {
     const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        throw FileNotFound(pathOf());
+        const int failure = errno;
+        if (failure == ENOENT || failure == ENOTDIR) {
+            throw FileNotFound(pathOf());
+        }
+        throw FileUnreadable(pathOf(), std::strerror(failure));
     }
     // The bytes go straight into the text, sized once by the file's size; the reads go on
     // to the end whatever the size said, as the file may change while it is read. Once a regular
@@ -337,8 +339,9 @@ void readNativeInto(int folderFd, const char* name, const PathOf& pathOf, std::s
             if (errno == EINTR) {
                 continue;
             }
+            const int failure = errno;
             ::close(fd);
-            throw FileUnreadable(pathOf());
+            throw FileUnreadable(pathOf(), std::strerror(failure));
         }
         used += static_cast<std::size_t>(n);
         if (regular && used >= expected && static_cast<std::size_t>(n) < asked) {
@@ -406,7 +409,7 @@ FolderFiles::FolderFiles(std::string_view folder, std::string_view pattern)
     const auto dir = resolve(folder);
     fd_ = dir ? ::open(dir->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (fd_ < 0) {
-        throw FileNotFound(std::string(folder));
+        throw FolderNotFound(std::string(folder));
     }
 }
 
@@ -475,7 +478,7 @@ void removeFile(std::string_view path) {
 std::vector<std::string> list(std::string_view folder, std::string_view pattern, Entries entries) {
     const auto dir = resolve(folder);
     if (!dir || !isFolder(*dir)) {
-        throw FileNotFound(std::string(folder));
+        throw FolderNotFound(std::string(folder));
     }
     // Each name with its folded form, so that the sort folds every name once.
     std::vector<std::pair<std::string, std::string>> found;
@@ -496,28 +499,11 @@ std::vector<std::string> list(std::string_view folder, std::string_view pattern,
             found.emplace_back(std::move(folded), std::move(*name));
         }
     });
-    // The names of a folder often begin alike ("SCEN0001.kmv", "SCEN0002.kmv"): the sort looks at
-    // the first eight folded bytes as one number, and at the whole pair only where those are
-    // equal, and moves small entries rather than the names.
-    const auto leading = [](std::string_view text) {
-        std::uint64_t key = 0;
-        for (std::size_t i = 0; i < sizeof key; ++i) {
-            key = key << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
-        }
-        return key;
-    };
-    std::vector<std::pair<std::uint64_t, std::size_t>> order;
-    order.reserve(found.size());
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        order.emplace_back(leading(found[i].first), i);
-    }
-    std::sort(order.begin(), order.end(), [&found](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : found[a.second] < found[b.second];
-    });
+    std::sort(found.begin(), found.end());
     std::vector<std::string> names;
     names.reserve(found.size());
-    for (const auto& [key, i] : order) {
-        names.push_back(std::move(found[i].second));
+    for (auto& [folded, name] : found) {
+        names.push_back(std::move(name));
     }
     return names;
 }

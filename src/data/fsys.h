@@ -29,7 +29,8 @@ std::optional<std::filesystem::path> resolve(std::string_view path);
 bool fileExists(std::string_view path);
 bool folderExists(std::string_view path);
 
-// The whole file. Throws FileNotFound (also for a folder) or FileUnreadable.
+// The whole file. Throws FileNotFound (also for a folder), or FileUnreadable with the system's
+// reason when the file is there but cannot be opened or read.
 std::string readFile(std::string_view path);
 
 // Replaces the file with the bytes, or creates it: the bytes go to a temporary file in the same
@@ -59,10 +60,10 @@ void removeFile(std::string_view path);
 
 // The files of a folder whose names match a pattern (as list() matches them), listed once. Each
 // is opened by its name in the folder, which is held open: the folder's path is not looked up
-// again for every file. Several threads may read at once.
+// again for every file.
 class FolderFiles {
   public:
-    // Throws FileNotFound when the folder is missing.
+    // Throws FolderNotFound when the folder is missing.
     FolderFiles(std::string_view folder, std::string_view pattern);
     ~FolderFiles();
     FolderFiles(const FolderFiles&) = delete;
@@ -84,7 +85,8 @@ enum class Entries { Files, FilesAndFolders };
 
 // The names (Windows-1252) in the folder that match the pattern ("*" any run, "?" any one
 // character, letter case ignored), in listing order. A name holding "\" is left out: no path of
-// the editor can name it, as "\" separates names. Throws FileNotFound when the folder is missing.
+// the editor can name it, as "\" separates names. Throws FolderNotFound when the folder is
+// missing.
 std::vector<std::string> list(std::string_view folder, std::string_view pattern, Entries entries);
 
 // The one listing order on every machine: names compared with letter case folded, then byte by

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -75,6 +77,20 @@ std::string groupNameOf(std::string_view line) {
     return std::string(trimSpaces(name));
 }
 
+// The words of a line whose TABs are spaces and whose ends are trimmed.
+std::size_t wordCount(std::string_view line) {
+    std::size_t words = 0;
+    bool inWord = false;
+    for (const char c : line) {
+        words += !inWord && c != ' ' ? 1 : 0;
+        inWord = c != ' ';
+    }
+    return words;
+}
+
+// The place of the health among the words after a character's name.
+constexpr std::size_t kHealthWord = 6;
+
 class ScenarioParser {
   public:
     ScenarioParser(std::string_view bytes, std::string_view fileName, ReadMode mode)
@@ -112,8 +128,9 @@ class ScenarioParser {
             return true;
         }
         if (read_.Mode == ReadMode::Full) {
-            throw FormatError("the section " + std::string(section_) + " has no closing \"}\" line",
-                              std::string(fileName_), sectionLine_);
+            throw FileEndsTooSoon("the section " + std::string(section_) + " from line " +
+                                      std::to_string(sectionLine_) + " has no closing \"}\" line",
+                                  std::string(fileName_), sectionLine_);
         }
         return false;
     }
@@ -130,6 +147,18 @@ class ScenarioParser {
 
     [[noreturn]] void formatError(const std::string& what) const {
         throw FormatError(what, std::string(fileName_), reader_.lineNumber());
+    }
+
+    // A character line that ran out of words before the field: the tokenizer gave its last word
+    // again, which is no number. On the last line of the file, the file ends too soon.
+    [[noreturn]] void cutShort(std::string_view field) const {
+        const int line = reader_.lineNumber();
+        if (reader_.atEnd()) {
+            throw FileEndsTooSoon("line " + std::to_string(line) +
+                                      ", a character line, stops before its " + std::string(field),
+                                  std::string(fileName_), line);
+        }
+        formatError("the character line stops before its " + std::string(field));
     }
 
     // Runs `entry` on each entry line of the section: the lines after its header up to its "}"
@@ -230,16 +259,26 @@ class ScenarioParser {
         }
         c.Name = close == 0 ? std::string_view() : line.substr(1, close - 1);
         line = trimSpaces(line.substr(close + 1));
+        // The words after the name: the health is the sixth, the flags follow.
+        const std::size_t words = wordCount(line);
         for (std::string* field :
              {&c.Objective, &c.PriGun, &c.PriAmmo, &c.SecGun, &c.SecAmmo, &c.Health}) {
             *field = sGetToken(line);
         }
         if (c.Health.empty() || c.Health.find_first_not_of("0123456789") != std::string::npos) {
+            if (words < kHealthWord) {
+                cutShort("health");
+            }
             formatError("a health that is not a whole number: \"" + c.Health + "\"");
         }
+        std::size_t word = kHealthWord;
         for (int* flag : {&c.ImmuneCS, &c.Guard, &c.Stay, &c.Wander, &c.Flee, &c.Hunt, &c.Attack,
                           &c.NoDrawGun}) {
-            *flag = flagOf(sGetToken(line));
+            const std::string_view flagWord = sGetToken(line);
+            if (++word > words && !isFlag(flagWord)) {
+                cutShort("behaviour flags");
+            }
+            *flag = flagOf(flagWord);
         }
         // Field 18 is not kept. With nothing after it the character has no start cell (the word
         // tokenizer would give field 18 once more).
@@ -251,14 +290,24 @@ class ScenarioParser {
         return c;
     }
 
-    int flagOf(std::string_view word) const {
+    // The flag's value: a number that 16 bits hold.
+    static std::optional<std::int16_t> flagValue(std::string_view word) {
         std::int16_t value = 0;
         const char* end = word.data() + word.size();
         const auto [ptr, ec] = std::from_chars(word.data(), end, value);
         if (word.empty() || ec != std::errc() || ptr != end) {
-            formatError("a behaviour flag that is not a number: \"" + std::string(word) + "\"");
+            return std::nullopt;
         }
         return value;
+    }
+    static bool isFlag(std::string_view word) { return flagValue(word).has_value(); }
+
+    int flagOf(std::string_view word) const {
+        const auto value = flagValue(word);
+        if (!value) {
+            formatError("a behaviour flag that is not a number: \"" + std::string(word) + "\"");
+        }
+        return *value;
     }
 
     text::LineReader reader_;
@@ -278,7 +327,7 @@ class CellIndex {
   public:
     // The index of the groups: the one kept from the last call when it was made of the same.
     static const CellIndex& of(const Table<CellGroup>& groups) {
-        thread_local std::unique_ptr<const CellIndex> kept;
+        static std::unique_ptr<const CellIndex> kept;
         if (!kept || !kept->madeOf(groups)) {
             kept.reset(new CellIndex(groups));
         }

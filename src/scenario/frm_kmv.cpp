@@ -1,7 +1,6 @@
 #include "scenario/frm_kmv.h"
 
 #include <QPalette>
-#include <QScopeGuard>
 #include <array>
 #include <exception>
 #include <filesystem>
@@ -93,10 +92,6 @@ std::string numberText(int n) {
     return std::to_string(n);
 }
 
-std::string backgroundPath(const Model& m) {
-    return m.gMissionsArtDir + "Scn_MISSION_background.bmp";
-}
-
 // The details of the duplicate-characters refusal: each name that more than one of the rows
 // 1..rows holds, with those rows. Empty when no name is held twice.
 std::string duplicateCharacters(const Model& m, std::size_t rows) {
@@ -131,36 +126,7 @@ FrmKMV::FrmKMV(ui::WindowRegistry& forms) : Form(forms) {
     // The window's font is that of its text boxes, which take it as they are made: a font set on
     // a text box afterwards lays its text out again.
     setFont(ui::designFont(9.75, true));
-    beginReads();
     designControls();
-}
-
-void FrmKMV::beginReads() {
-    const Model& m = model();
-    startScan_ = std::make_unique<SharedScan>(m.gScenariosDir);
-    startScan_->begin();
-    // The reads only read the model's folders.
-    catalogueRead_.emplace([&m] { return readCatalogue(m); });
-    priGunsRead_.emplace([&m] { return readGunList(m, GunList::Primary); });
-    secGunsRead_.emplace([&m] { return readGunList(m, GunList::Secondary); });
-    mapsRead_.emplace([&m] { return readStartMaps(m); });
-    backgroundRead_.emplace([path = backgroundPath(m)] { return ui::readImage(path); });
-    // The map list, the longest read, on a thread of its own.
-    mapsReader_ = runAside([this] { mapsRead_->run(); });
-    reader_ = runAside([this] {
-        catalogueRead_->run();
-        priGunsRead_->run();
-        secGunsRead_->run();
-    });
-    pictureReader_ = runAside([this] { backgroundRead_->run(); });
-
-    std::vector<std::string> faces;
-    for (const DesignedButton& button : kButtons) {
-        for (std::string& path : ui::loadFacePaths(m, *button.design)) {
-            faces.push_back(std::move(path));
-        }
-    }
-    readPicturesAhead(std::move(faces));
 }
 
 void FrmKMV::designControls() {
@@ -232,16 +198,13 @@ void FrmKMV::designControls() {
 // Load
 
 void FrmKMV::Form_Load() {
-    // The faces read ahead serve this load only, however it ends.
-    const auto picturesAheadEnd = qScopeGuard([this] { endPicturesAhead(); });
-
     Model& m = model();
     m.startUp();
     MapIdx = 1;
     mode_ = Mode::Browse;
 
     ui::sAdoptControls(
-        *picBackground, {},
+        *picBackground, m.gMissionsArtDir + "Scn_MISSION_background.bmp",
         {picEstab, lblLoadingText, picEdit, picDelete, picScenLstUp, picScenLstDown, picMapNameR,
          lblMapName, picMapNameL, txtObjStrings, lblSuspectCnt, lblCivilianCnt, lblHostageCnt,
          &lblScenName[0], lblSuspects, lblCivilians, lblHostages, picCampaign});
@@ -257,9 +220,7 @@ void FrmKMV::Form_Load() {
     readDataFiles();
 
     // The map list; writing the first map into the label builds its list and picture.
-    StartMaps start = mapsRead_->take(helpScan());
-    firstEstab_ = std::move(start.firstEstab);
-    const MapListRead maps = putMapList(m, std::move(start.list));
+    const MapListRead maps = sGetMaps(m);
     if (maps.mapListError) {
         try {
             std::rethrow_exception(maps.mapListError);
@@ -269,23 +230,13 @@ void FrmKMV::Form_Load() {
     }
     lblMapName->setCaption(m.gMapCount() > 0 ? m.gMapNames[1] : std::string());
 
-    // The first map's cell groups, read with the map list; a map without them starts with none,
-    // silently.
-    m.clearCellGroups();
-    if (start.firstGroups) {
-        m.gCellGroups = std::move(*start.firstGroups);
+    // The first map's cell groups; a map without them starts with none, silently.
+    try {
+        sLoadCellGroups(m, m.gSelMapName);
+    } catch (const CoreError&) {
+        m.clearCellGroups();
     }
     entities.sRebuildCellRows();
-
-    // The background picture last: the reading thread has decoded it meanwhile.
-    if (std::optional<QImage> image = backgroundRead_->take(helpScan())) {
-        picBackground->setPicture(backgroundPath(m), QPixmap::fromImage(std::move(*image)));
-    }
-}
-
-std::function<bool()> FrmKMV::helpScan() {
-    // A start-up read still under way on its thread: the scenario scan goes on here meanwhile.
-    return [this] { return startScan_ && !startScanTaken_ && startScan_->helpOnce(); };
 }
 
 void FrmKMV::readDataFiles() {
@@ -294,7 +245,7 @@ void FrmKMV::readDataFiles() {
         messages().ok(std::string(gStrDataFileUnreadable) + m.gameRelative(error.file()));
     };
     try {
-        putCatalogue(m, catalogueRead_->take(helpScan()));
+        sReadCharDat(m);
     } catch (const CoreError& error) {
         m.gCatalogue.clear();
         m.gSuspectNames.clear();
@@ -302,13 +253,13 @@ void FrmKMV::readDataFiles() {
         tell(error);
     }
     try {
-        m.gPriGuns = priGunsRead_->take(helpScan());
+        sLoadPriGuns(m);
     } catch (const CoreError& error) {
         m.gPriGuns.clear();
         tell(error);
     }
     try {
-        m.gSecGuns = secGunsRead_->take(helpScan());
+        sLoadSecGuns(m);
     } catch (const CoreError& error) {
         m.gSecGuns.clear();
         tell(error);
@@ -327,7 +278,7 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
     lblScenName.unloadAll();
     rowFiles_.assign(1, std::string());
     rowNames_.assign(1, std::string());
-    const std::vector<ScannedScenario> scan = scanScenarios();
+    const std::vector<ScannedScenario> scan = sScanScenarios(model().gScenariosDir);
     for (const ScannedScenario* file : scenariosOfMap(scan, vName)) {
         rowNames_.push_back(file->ListedName);
         rowFiles_.push_back(file->FileName);
@@ -360,17 +311,9 @@ void FrmKMV::buildScenRow() {
     row.setVisible(scenList->showsNew(top));
 }
 
-std::vector<ScannedScenario> FrmKMV::scanScenarios() {
-    if (startScan_ && !startScanTaken_) {
-        startScanTaken_ = true;
-        return startScan_->take();
-    }
-    return sScanScenarios(model().gScenariosDir);
-}
-
-FrmKMV::EstabRead FrmKMV::readEstab(const Model& m, const std::string& map) {
-    const std::string folder = m.gScenShellDir + "Estab\\";
-    const std::string wanted = map + ".bmp";
+void FrmKMV::sLoadEstab(const std::string& vName) {
+    const std::string folder = model().gScenShellDir + "Estab\\";
+    const std::string wanted = vName + ".bmp";
     // The picture named as the map, in any letter case: a name spelled as the map is looked up
     // at once, and the folder is listed only when that finds no file.
     std::string file = "missionmod.bmp";
@@ -390,32 +333,8 @@ FrmKMV::EstabRead FrmKMV::readEstab(const Model& m, const std::string& map) {
             // no pictures at all: none is shown
         }
     }
-    EstabRead read{map, folder + file, {}};
-    read.image = ui::readImage(read.path);
-    return read;
-}
-
-FrmKMV::StartMaps FrmKMV::readStartMaps(const Model& m) {
-    MapList list = readMapList(m);
-    // The map that Form_Load shows first: the list's first, or none.
-    const std::string first = list.names.count() > 0 ? list.names[1] : std::string();
-    StartMaps start{std::move(list), readEstab(m, first), std::nullopt};
-    try {
-        start.firstGroups = sReadCellGroups(m, first);
-    } catch (const CoreError&) {
-        // none
-    }
-    return start;
-}
-
-void FrmKMV::sLoadEstab(const std::string& vName) {
-    EstabRead read = firstEstab_ && firstEstab_->map == vName ? std::move(*firstEstab_)
-                                                              : readEstab(model(), vName);
-    firstEstab_.reset();
     picEstab->clearPicture();
-    if (read.image) {
-        picEstab->setPicture(read.path, QPixmap::fromImage(std::move(*read.image)));
-    }
+    picEstab->setPicture(folder + file);
 }
 
 void FrmKMV::lblMapName_Change() {

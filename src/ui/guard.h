@@ -17,14 +17,20 @@ namespace vh::ui {
 
 class Messages;
 
-// What the user reads when an action fails; the details name the cause.
-inline constexpr std::string_view kActionFailed =
-    "This action could not be completed, and nothing has been changed. The details give the "
-    "cause.";
+// The end of every message of a failed action: the core changes neither the model nor a file
+// before a parse or a write has succeeded.
+inline constexpr std::string_view kNothingChanged = "Nothing has been changed.";
 
-// The details of a core error: its description, then the file (relative to the game folder)
-// and the line where they are known.
+// What the user reads when an action fails on a core error: its cause, naming the file relative
+// to the game folder and the line where they are known, then kNothingChanged.
+std::string failureText(const Model& model, const CoreError& error);
+
+// The details under that text: the error's description, the file relative to the game folder,
+// the line where they are known, and the game folder itself.
 std::string errorDetails(const Model& model, const CoreError& error);
+
+// What the user reads when an action stops at a fault of the editor (any other exception).
+std::string faultText(const std::exception& fault);
 
 void reportError(const Model& model, Messages& messages, const CoreError& error);
 void reportFault(Messages& messages, const std::exception& fault);

@@ -344,7 +344,9 @@ INSTANTIATE_TEST_SUITE_P(
         DefectCase{"RowBelow0", fileOf({R"(1,"M","S","c",0,-1,#TRUE#,1,"","","",5)"}), 1,
                    "row number -1"},
         DefectCase{"EndsInsideARecord", fileOf({kGood, ""}) + R"(1,"M","S","c",0,2)", 3,
-                   "6 fields"}),
+                   "line 3, a campaign record, stops after 6 of its 12 fields"},
+        DefectCase{"EndsInsideAText", fileOf({kGood}) + R"(1,"M","S)", 2,
+                   "line 2, a campaign record, stops inside a text"}),
     caseName<DefectCase>);
 
 TEST_F(CampaignFolderTest, EditReadsTheCampaignIntoTheTables) {

@@ -320,22 +320,34 @@ TEST(ScenarioReader, ToleratesWhatItCanAndReadsItAsTheFormatSays) {
 }
 
 TEST(ScenarioReader, AFullReadRefusesADamagedFile) {
+    enum class Kind { Format, EndsTooSoon, Bound };
     struct Case {
         const char* name;
         std::function<void(std::vector<std::string>&)> change;
         int line;
-        bool bound = false;
+        Kind kind = Kind::Format;
     };
     auto characterLines = [](std::size_t count) {
         return std::vector<std::string>(count, exampleLines()[kThugLine]);
     };
+    const std::string cutBoss = "\tTAb_boss\tboss1\t[Boss]\tArrest\tgun2\t100\tsgun2";
     const std::vector<Case> cases = {
-        {"Mission_Info without }", [](auto& l) { l.erase(l.begin() + 10, l.end()); }, 1},
-        {"[FullDesc] as the last line", [](auto& l) { l.resize(kDescLine); }, 1},
-        {"Objectives without }", [](auto& l) { l.resize(15); }, 12},
-        {"VORN_Start without }", [](auto& l) { l.resize(20); }, 18},
-        {"Terr_Start of comment lines to the end", [](auto& l) { l.resize(23); }, 22},
-        {"Characters without }", [](auto& l) { l.pop_back(); }, 26},
+        {"Mission_Info without }", [](auto& l) { l.erase(l.begin() + 10, l.end()); }, 1,
+         Kind::EndsTooSoon},
+        {"[FullDesc] as the last line", [](auto& l) { l.resize(kDescLine); }, 1, Kind::EndsTooSoon},
+        {"Objectives without }", [](auto& l) { l.resize(15); }, 12, Kind::EndsTooSoon},
+        {"VORN_Start without }", [](auto& l) { l.resize(20); }, 18, Kind::EndsTooSoon},
+        {"Terr_Start of comment lines to the end", [](auto& l) { l.resize(23); }, 22,
+         Kind::EndsTooSoon},
+        {"Characters without }", [](auto& l) { l.pop_back(); }, 26, Kind::EndsTooSoon},
+        {"a file that ends inside a character line",
+         [&](auto& l) {
+             l.resize(kThugLine + 2);
+             l.back() = cutBoss;
+         },
+         29, Kind::EndsTooSoon},
+        {"a character line that stops before its health",
+         [&](auto& l) { l[kThugLine + 1] = cutBoss; }, 29},
         {"a character line without ]",
          [](auto& l) { l[kThugLine + 1].erase(l[kThugLine + 1].find(']'), 1); }, 29},
         {"an empty line among the characters", [](auto& l) { l.insert(l.begin() + kThugLine, ""); },
@@ -355,7 +367,7 @@ TEST(ScenarioReader, AFullReadRefusesADamagedFile) {
              const auto more = characterLines(28);
              l.insert(l.begin() + kThugLine, more.begin(), more.end());
          },
-         kThugLine + 31, true},
+         kThugLine + 31, Kind::Bound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -368,8 +380,13 @@ TEST(ScenarioReader, AFullReadRefusesADamagedFile) {
         } catch (const CoreError& e) {
             EXPECT_EQ(e.file(), "Scenarios\\X.kmv");
             EXPECT_EQ(e.line(), c.line) << e.what();
-            EXPECT_EQ(dynamic_cast<const BoundExceeded*>(&e) != nullptr, c.bound) << e.what();
-            EXPECT_EQ(dynamic_cast<const FormatError*>(&e) != nullptr, !c.bound) << e.what();
+            EXPECT_EQ(dynamic_cast<const BoundExceeded*>(&e) != nullptr, c.kind == Kind::Bound)
+                << e.what();
+            EXPECT_EQ(dynamic_cast<const FormatError*>(&e) != nullptr, c.kind != Kind::Bound)
+                << e.what();
+            EXPECT_EQ(dynamic_cast<const FileEndsTooSoon*>(&e) != nullptr,
+                      c.kind == Kind::EndsTooSoon)
+                << e.what();
         }
         EXPECT_NO_THROW(sReadScenarioDat(bytes, "x", ReadMode::Preview));
     }

@@ -28,6 +28,11 @@ namespace {
 constexpr const char* kCampaigns = "ScenShell/Data/Campaigns/";
 constexpr const char* kGameCampaigns = "Campaigns/";
 
+// The message of an action that failed for the cause.
+std::string failed(const std::string& cause) {
+    return cause + " " + std::string(ui::kNothingChanged);
+}
+
 class EntryScreenTest : public WindowTest {
   protected:
     EntryScreenTest() {
@@ -224,7 +229,9 @@ TEST_F(EntryScreenTest, AMoveWhoseScenarioWasDeletedAfterItsRouteWasChosenChange
     ASSERT_TRUE(std::filesystem::remove(game.path() / "Scenarios" / "DOCKSIDE.kmv"));
     const CampaignRows before = model.gCampRows;
     click(*w.picNext[1]);
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(ui::kActionFailed)}));
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{
+                  failed("No scenario file in Scenarios\\ is listed as \"DOCKSIDE\".")}));
     EXPECT_EQ(model.gCampEntry.gCurEntry, 1);
     EXPECT_EQ(model.gCampRows, before);
     EXPECT_EQ(w.frmObjective.ubound(), 10);
@@ -241,7 +248,9 @@ TEST_F(EntryScreenTest, AnEntryNumberOutsideTheEntriesIsRefused) {
     ASSERT_NE(screen, nullptr);
     const CampaignRows before = model.gCampRows;
     click(*screen->picNext[1]);
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(ui::kActionFailed)}));
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{
+                  failed("The entry number 12000 lies outside the entries 1 to 9999.")}));
     EXPECT_EQ(model.gCampEntry.gCurEntry, 1);
     EXPECT_EQ(model.gCampRows, before);
 }
@@ -263,7 +272,9 @@ TEST_F(EntryScreenTest, AScenarioIsFoundByItsListedNameAndAStoredPathFindsNothin
     game.write("ROOF.kmv", "\tMapName\tBank\r\n");
     const CampaignRows before = model.gCampRows;
     click(*screen->picLastCampNum);
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(ui::kActionFailed)}));
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{
+                  failed("No scenario file in Scenarios\\ is listed as \"..\\..\\ROOF\".")}));
     EXPECT_EQ(model.gCampEntry.gCurEntry, 3137);
     EXPECT_EQ(model.gCampRows, before);
 }
@@ -366,7 +377,10 @@ TEST_F(EntryScreenTest, AStartScenarioThatCannotBeOpenedLeavesTheListAsItWas) {
     game.write("Scenarios/VAULT.kmv", "\tMapName\tBank\r\nObjectives\r\n{\r\nHostage Rescue\r\n");
     FrmCmpgn& list = openList();
     EXPECT_EQ(editAndNext(list, "NIGHTFALL"), nullptr);
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(ui::kActionFailed)}));
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{failed("Line 4 of Scenarios\\VAULT.kmv cannot be read: the "
+                                               "objective line \"Hostage Rescue\" has "
+                                               "no count.")}));
     EXPECT_TRUE(list.isEnabled());
     EXPECT_EQ(model.gCampEntry.gCurEntry, 0);
 }

@@ -261,6 +261,16 @@ TEST_F(CampaignListTest, ListsEveryFileOfTheFolderByItsNameBeforeTheFirstDot) {
               (std::vector<std::string>{"A", "DRAFT", "NIGHTFALL", "NOTES", "README", "ZED"}));
 }
 
+// A file whose name begins with "." names no campaign: only an extension, a hidden file, a save's
+// temporary file.
+TEST_F(CampaignListTest, FilesWithoutANameBeforeTheirFirstDotAreNotListed) {
+    for (const char* name : {".txt", ".hidden.txt", ".NIGHTFALL.txt.tmp4242-0", "ZED.txt"}) {
+        game.write(std::string(kCampaigns) + name, "");
+    }
+    FrmCmpgn& w = openList();
+    EXPECT_EQ(captions(w), (std::vector<std::string>{"DRAFT", "NIGHTFALL", "ZED"}));
+}
+
 TEST_F(CampaignListTest, NineRowsAreInViewAndTheArrowsBringTheRestIn) {
     for (int i = 1; i <= 8; ++i) {
         game.write(std::string(kCampaigns) + "C" + std::to_string(i) + ".txt", "");
@@ -432,6 +442,58 @@ TEST_F(CampaignListTest, DeleteRemovesBothFilesOfTheCampaignAndNothingElse) {
     expectBrowseState(w);
 }
 
+// A press on Edit, Delete or Save dragged off the button and released away is cancelled: every
+// button stays as it was, no mode changes, no file is written or removed.
+TEST_F(CampaignListTest, AButtonPressedAndReleasedAwayIsCancelled) {
+    struct Case {
+        const char* what;
+        ui::PictureButton* FrmCmpgn::*button;
+        bool editing;
+    };
+    const Case cases[] = {
+        {"Edit", &FrmCmpgn::picEdit, false},
+        {"Delete", &FrmCmpgn::picDelete, false},
+        {"Save", &FrmCmpgn::picSave, true},
+    };
+    const std::string text = std::string(kCampaigns) + "NIGHTFALL.txt";
+    const std::string dat = std::string(kGameCampaigns) + "NIGHTFALL.dat";
+    game.write(dat, "changed");
+    const std::string textBytes = game.read(text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrmCmpgn& w = openList();
+        if (c.editing) {
+            editCampaign(w, "NIGHTFALL");
+        } else {
+            clickRow(w, "NIGHTFALL");
+        }
+        ui::PictureButton& button = *(w.*c.button);
+        moveTo(button);
+        const auto buttons = [&w] {
+            std::vector<std::pair<std::string, bool>> shown;
+            for (const ui::PictureButton* b :
+                 {w.picNew, w.picEdit, w.picDelete, w.picSave, w.picCancel, w.picQuit}) {
+                shown.emplace_back(b->picturePath(), b->isEnabled());
+            }
+            return shown;
+        };
+        const auto before = buttons();
+        const bool creating = w.lblCreating->isHidden();
+
+        press(button);
+        dragTo(*w.picBackground, {30, 30});
+        release(*w.picBackground, Qt::LeftButton, {30, 30});
+        EXPECT_EQ(buttons(), before);
+        EXPECT_EQ(w.lblCreating->isHidden(), creating);
+        EXPECT_EQ(model.gCampaign.gEditingCampaign, c.editing);
+        EXPECT_EQ(game.read(text), textBytes);
+        EXPECT_EQ(game.read(dat), "changed");
+        EXPECT_TRUE(messages.shown.empty());
+        forms.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(CampaignListTest, QuitAsksWhileSaveIsEnabledAndSavesOnYes) {
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
@@ -555,7 +617,10 @@ TEST_P(CampaignListDecisions, Hold) {
     c.expect(*this, w);
 }
 
-const std::string kFailed(ui::kActionFailed);
+// The message of an action that failed for the cause.
+std::string failed(const std::string& cause) {
+    return cause + " " + std::string(ui::kNothingChanged);
+}
 
 // A row of an earlier campaign, left in the tables: an Edit that fails must not touch it.
 void leaveARow(CampaignListTest& t) {
@@ -646,7 +711,7 @@ std::vector<DecisionCase> decisionCases() {
              std::filesystem::remove(t.game.path() / kCampaigns / "NIGHTFALL.txt");
              CampaignListTest::editCampaign(w, "NIGHTFALL");
          },
-         {kFailed},
+         {failed("The file ScenShell\\Data\\Campaigns\\NIGHTFALL.txt could not be found.")},
          [](CampaignListTest& t, FrmCmpgn& w) {
              EXPECT_EQ(t.model.gCampRows.get(12, 1).Map, "LEFT OVER");
              EXPECT_FALSE(t.model.gCampaign.gEditingCampaign);
@@ -661,7 +726,8 @@ std::vector<DecisionCase> decisionCases() {
                           "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"\",\"\",\"\",0\r\nx\r\n");
          },
          [](CampaignListTest&, FrmCmpgn& w) { CampaignListTest::editCampaign(w, "NIGHTFALL"); },
-         {kFailed},
+         {failed("Line 2 of ScenShell\\Data\\Campaigns\\NIGHTFALL.txt cannot be read: a campaign "
+                 "record has 1 field instead of 12.")},
          expectFailedEdit},
         {"SaveWithoutTheGamesCampaignFolderThenQuitYes",
          [](CampaignListTest& t) { std::filesystem::remove_all(t.game.path() / "Campaigns"); },
@@ -671,7 +737,8 @@ std::vector<DecisionCase> decisionCases() {
              t.messages.answers = {true};
              CampaignListTest::click(*w.picQuit);
          },
-         {kFailed, std::string(gStrSaveSession), kFailed},
+         {failed("The folder Campaigns could not be found."), std::string(gStrSaveSession),
+          failed("The folder Campaigns could not be found.")},
          [](CampaignListTest& t, FrmCmpgn& w) {
              EXPECT_EQ(t.forms.ifLoaded<FrmCmpgn>(), &w) << "the list stays";
              CampaignListTest::expectMode(w, "NIGHTFALL", gStrEditMode);
@@ -735,7 +802,7 @@ std::vector<DecisionCase> decisionCases() {
              EXPECT_FALSE(w.isEnabled());
              CampaignListTest::click(*dialog->picCancel);
          },
-         {kFailed},
+         {failed("The folder ScenShell\\Data\\Campaigns could not be found.")},
          [](CampaignListTest& t, FrmCmpgn& w) {
              EXPECT_FALSE(t.game.exists("ScenShell/Data/Campaigns"));
              EXPECT_EQ(t.model.gCampaign.gCampaignName, "");
@@ -748,7 +815,7 @@ std::vector<DecisionCase> decisionCases() {
              CampaignListTest::clickRow(w, "README");
              CampaignListTest::click(*w.picDelete);
          },
-         {kFailed},
+         {failed("The file ScenShell\\Data\\Campaigns\\README.txt could not be found.")},
          [](CampaignListTest& t, FrmCmpgn& w) {
              EXPECT_EQ(t.game.read(std::string(kCampaigns) + "README"), "read me");
              EXPECT_NE(CampaignListTest::rowOf(w, "README"), 0);

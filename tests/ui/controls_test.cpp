@@ -9,8 +9,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWheelEvent>
-#include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "data/errors.h"
+#include "support/bitmap_bytes.h"
 #include "ui/bitmap.h"
 #include "ui/combo.h"
 #include "ui/control_array.h"
@@ -463,10 +462,16 @@ TEST_F(GuardTest, ACoreErrorBecomesAMessageWithTheFileAndLine) {
     const std::string file = model.gDataDir + "guns.dat";
     EXPECT_FALSE(ui::guarded(model, messages, [&] { throw FormatError("no gun id", file, 12); }));
     ASSERT_EQ(messages.shown.size(), 1U);
-    EXPECT_EQ(messages.shown[0].text, ui::kActionFailed);
-    EXPECT_EQ(messages.shown[0].details, "no gun id\nFile: ScenShell\\Data\\guns.dat\nLine: 12");
+    EXPECT_EQ(messages.shown[0].text,
+              "Line 12 of ScenShell\\Data\\guns.dat cannot be read: no gun id. Nothing has been "
+              "changed.");
+    EXPECT_EQ(messages.shown[0].details,
+              "no gun id\nFile: ScenShell\\Data\\guns.dat\nLine: 12\nGame "
+              "folder: " +
+                  model.gProgramDir);
 
     EXPECT_FALSE(ui::guarded(model, messages, [] { throw std::out_of_range("row 31"); }));
+    EXPECT_EQ(messages.shown[1].text, "This action stopped at a fault of the editor: row 31.");
     EXPECT_EQ(messages.shown[1].details, "row 31");
     EXPECT_TRUE(ui::guarded(model, messages, [] {}));
     EXPECT_EQ(messages.shown.size(), 2U);
@@ -481,7 +486,8 @@ TEST_F(GuardTest, UserEventsRunThroughTheGuard) {
     showActive(form);
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
     ASSERT_EQ(messages.shown.size(), 1U);
-    EXPECT_EQ(messages.shown[0].details, "file not found\nFile: x.bmp");
+    EXPECT_EQ(messages.shown[0].text,
+              "The file x.bmp could not be found. Nothing has been changed.");
 }
 
 class LoadingForm : public ui::Form {
@@ -529,39 +535,6 @@ TEST_F(RegistryTest, LoadsOnFirstUseAndEndsTheProgramWithTheLastWindow) {
 }
 
 class ImageTest : public WindowTest {};
-
-// The bytes of a bitmap file of 24 bits a pixel: rows of `width` pixels, each row padded to four
-// bytes; a negative height stores the rows from the top down.
-std::string bitmapFile(int width, int height, std::uint32_t infoSize = 40, int bitCount = 24,
-                       std::size_t cutOff = 0) {
-    const auto put = [](std::string& out, std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            out += static_cast<char>((value >> (8 * i)) & 0xFF);
-        }
-    };
-    const int rows = std::abs(height);
-    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-    std::string bytes = "BM";
-    put(bytes, static_cast<std::uint32_t>(14 + infoSize + stride * rows), 4);
-    put(bytes, 0, 4);
-    put(bytes, 14 + infoSize, 4);
-    put(bytes, infoSize, 4);
-    put(bytes, static_cast<std::uint32_t>(width), 4);
-    put(bytes, static_cast<std::uint32_t>(height), 4);
-    put(bytes, 1, 2);
-    put(bytes, static_cast<std::uint32_t>(bitCount), 2);
-    bytes.append(infoSize - 16, '\0');  // no compression, and no more of the header is used
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < width; ++x) {
-            bytes += static_cast<char>(40 * x + y);   // blue
-            bytes += static_cast<char>(50 * y + 7);   // green
-            bytes += static_cast<char>(x * y + 200);  // red
-        }
-        bytes.append(stride - static_cast<std::size_t>(width) * 3, '\x5A');  // padding
-    }
-    bytes.resize(bytes.size() - cutOff);
-    return bytes;
-}
 
 TEST_F(ImageTest, ABitmapReadsAsTheToolkitsOwnReaderReadsIt) {
     struct Case {

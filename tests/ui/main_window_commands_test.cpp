@@ -17,7 +17,6 @@
 #include "main_window_fixture.h"
 #include "support/file_lines.h"
 #include "ui/combo.h"
-#include "ui/guard.h"
 #include "ui/look.h"
 #include "ui/name_rows.h"
 
@@ -129,6 +128,29 @@ TEST_F(MainWindowCommandsTest, EditAndSaveChangeOnlyTheTextLinesTyped) {
     EXPECT_FALSE(w.txtFullDesc->isEnabled());
     EXPECT_EQ(rowOf(w, "ALARM"), 1);
     EXPECT_EQ(model.gCurCharIdx, 1);
+}
+
+// A press on Edit dragged off it and released away is cancelled: Edit and Delete stay as they
+// were, the preview stays; a press and release over Edit then opens the scenario.
+TEST_F(MainWindowCommandsTest, EditPressedAndReleasedAwayIsCancelled) {
+    FrmKMV& w = start();
+    click(showRow(w, rowOf(w, "ALARM")));
+    moveTo(*w.picEdit);
+    const std::string editFace = w.picEdit->picturePath();
+    const std::string deleteFace = w.picDelete->picturePath();
+    press(*w.picEdit);
+    dragTo(*w.picBackground, {400, 100});
+    release(*w.picBackground, Qt::LeftButton, {400, 100});
+    EXPECT_EQ(w.mode(), FrmKMV::Mode::Preview);
+    EXPECT_TRUE(w.picEdit->isEnabled());
+    EXPECT_TRUE(w.picDelete->isEnabled());
+    EXPECT_EQ(w.picEdit->picturePath(), editFace);
+    EXPECT_EQ(w.picDelete->picturePath(), deleteFace);
+    EXPECT_TRUE(w.lblCreating->isHidden());
+    EXPECT_TRUE(messages.shown.empty());
+
+    click(*w.picEdit);
+    expectEditOrCreate(w, FrmKMV::Mode::Edit, "ALARM");
 }
 
 TEST_F(MainWindowCommandsTest, CancelDropsTheEditsAndReturnsToBrowse) {
@@ -419,14 +441,26 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
     struct RefusedSave {
         const char* what;
         Fault fault;
-        std::string message;  // empty: the guard's message
+        std::string message;
+        ui::MultiLineTextBox* FrmKMV::*box = nullptr;  // a mission text: the box typed into
+        const char* typed = "";
+    };
+    const auto refusal = [](std::string_view box, std::string_view word) {
+        return std::string(gStrMissionTextStart) + std::string(box) +
+               std::string(gStrMissionTextMiddle) + std::string(word) +
+               std::string(gStrMissionTextEnd);
     };
     const std::vector<RefusedSave> cases = {
         {"two rows of one name", Fault::Duplicate, std::string(gStrDuplicateChars)},
         {"a loading text that reads as a map line", Fault::MissionText,
-         std::string(gStrMissionTextStart) + std::string(gStrLoadingTextBox) +
-             std::string(gStrMissionTextMiddle) + "MAPNAME" + std::string(gStrMissionTextEnd)},
-        {"a folder where the file goes", Fault::FolderInTheWay, ""},
+         refusal(gStrLoadingTextBox, "MAPNAME"), &FrmKMV::txtLoadingText, " mapname"},
+        {"a description with a backslash and n", Fault::MissionText,
+         refusal(gStrFullDescBox, "\\N"), &FrmKMV::txtFullDesc, " C:\\new"},
+        {"a loading text with a backslash and N", Fault::MissionText,
+         refusal(gStrLoadingTextBox, "\\N"), &FrmKMV::txtLoadingText, " \\Notes"},
+        {"a folder where the file goes", Fault::FolderInTheWay,
+         "The file Scenarios\\BLOCKED.kmv could not be written: not a file. Nothing has been "
+         "changed."},
     };
     for (const RefusedSave& c : cases) {
         SCOPED_TRACE(c.what);
@@ -439,7 +473,7 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
                 break;
             case Fault::MissionText:
                 edit(w, "ALARM");
-                typeAtEnd(w, w.txtLoadingText, " mapname");
+                typeAtEnd(w, w.*c.box, c.typed);
                 break;
             case Fault::FolderInTheWay:
                 createNew(w, "blocked");
@@ -451,11 +485,7 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
         messages.shown.clear();
         click(*w.picSave);
         ASSERT_EQ(messages.shown.size(), 1u);
-        if (!c.message.empty()) {
-            EXPECT_EQ(messages.shown[0].text, c.message);
-        } else {
-            EXPECT_EQ(messages.shown[0].text, ui::kActionFailed);
-        }
+        EXPECT_EQ(messages.shown[0].text, c.message);
         EXPECT_EQ(scenarioFiles(), before);
         EXPECT_EQ(w.mode(), mode);
         EXPECT_TRUE(w.picSave->isEnabled());
