@@ -258,12 +258,19 @@ void FrmCmpgn::picEdit_Click() {
     const CampaignRow start = m.gCampRows.get(0, 0);
     selectEqual(*cmbMapList, start.NextMap, true);
     selectEqual(*cmbScenList, start.NextScen, false);
+    // A start no longer listed leaves the lists showing another one.
+    const bool startGone = (!start.NextMap.empty() || !start.NextScen.empty()) &&
+                           (startMap() != start.NextMap || startScenario() != start.NextScen);
     txtMediaFile->setText1252(start.Media);
     ui::sShowSingleEntry(lblCampName, name, gStrEditMode, *picBackground, *lblCreating);
     picSave->enable();
     picCancel->enable();
     picNew->disable();
     m.gCampaign.gEditingCampaign = true;
+    if (startGone) {
+        messages().ok(goneScenariosMessage(
+            kStartScenarioGoneLead, {{start.NextMap, start.NextScen}}, kStartScenarioGoneTail));
+    }
 }
 
 void FrmCmpgn::picDelete_Click() {

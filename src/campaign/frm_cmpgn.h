@@ -45,6 +45,12 @@ inline constexpr std::string_view kStartNeedsNext =
     "The start map or scenario shown is not the campaign's start yet. Press Next to open the "
     "first entry with it, then save. Nothing has been saved.";
 
+// Edit of a campaign whose start scenario is no longer listed (goneScenariosMessage).
+inline constexpr std::string_view kStartScenarioGoneLead =
+    "The campaign's start scenario is no longer listed:";
+inline constexpr std::string_view kStartScenarioGoneTail =
+    "The lists show another start in its place. Choose the start and press Next before saving.";
+
 class FrmCmpgn : public ui::Form {
     Q_OBJECT
   public:

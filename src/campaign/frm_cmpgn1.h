@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/campaign_entry.h"
@@ -33,6 +34,21 @@ class WindowRegistry;
 }  // namespace vh::ui
 
 namespace vh {
+
+// A message naming scenarios stored in the campaign that are no longer listed, one a line as
+// "<scenario> on <map>", between its lead and its tail.
+std::string goneScenariosMessage(std::string_view lead, const std::vector<StoredScenario>& gone,
+                                 std::string_view tail);
+// The message of a build whose rows' routes name such scenarios.
+inline constexpr std::string_view kRouteScenariosGoneLead =
+    "Rows of this entry lead to scenarios that are no longer listed:";
+inline constexpr std::string_view kRouteScenariosGoneTail =
+    "These rows show another scenario in their place, which is stored when you leave this entry.";
+
+// Back from an entry recorded as reached from itself (a file edited elsewhere) stays on it.
+inline constexpr std::string_view kBackToItself =
+    "This entry is recorded as reached from itself, so Back cannot leave it. Main returns to the "
+    "campaign list.";
 
 // The rows' Next buttons, element i for row i (0: the template). They are no control array, but
 // each is made with its row: asking for the button of a row not made yet makes that row.

@@ -541,6 +541,34 @@ TEST(RouteListsTest, MapsNamedBySomeFileThenTheEndsAndEachMapsScenariosOnce) {
     }
 }
 
+TEST(RouteListsTest, NameEachStoredScenarioThatTheyNoLongerOfferOnce) {
+    Table<std::string> maps;
+    for (const char* map : {"Dock", "Harbor", "Roof"}) {
+        maps.add(map);
+    }
+    const std::vector<ScannedScenario> scan = {{"A.kmv", "A", {"Roof"}},
+                                               {"B.kmv", "B", {"Harbor"}}};
+    const std::vector<std::string> items = routeMapItems(maps, scan);
+    RouteLists lists(items, scan);
+    const auto route = [](const char* map, const char* scen) { return ShownRow{1, "", map, scen}; };
+    const std::vector<ShownRow> rows = {
+        route("Roof", "A"),               // listed
+        route("Roof", "GONE"),            // its map listed, the scenario not
+        route("Campaign--Success", ""),   // an end
+        route("Campaign--Failure", "A"),  // an end, whatever scenario it kept
+        route("Dock", "D"),               // a map no scenario names any more
+        route("Roof", "GONE"),            // named once
+        route("Harbor", "A"),             // a scenario listed under another map
+        route("", ""),                    // names nothing
+        route("roof", "A"),               // maps are matched exactly
+    };
+    EXPECT_EQ(unlistedScenarios(lists, rows),
+              (std::vector<StoredScenario>{
+                  {"Roof", "GONE"}, {"Dock", "D"}, {"Harbor", "A"}, {"roof", "A"}}));
+    EXPECT_TRUE(lists.offers("Harbor", "B"));
+    EXPECT_FALSE(lists.offers("Harbor", ""));
+}
+
 // A game folder with scenarios, a catalogue and a map list in the model.
 class EntryMoveTest : public testing::GameFolderTest {
   protected:

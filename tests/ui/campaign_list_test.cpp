@@ -693,6 +693,21 @@ std::vector<DecisionCase> decisionCases() {
              EXPECT_EQ(t.forms.ifLoaded<FrmCmpgn>(), &w) << "the list stays";
              expectStartKept(t, w);
          }},
+        {"AStartScenarioNoLongerListedThenSave",
+         [](CampaignListTest& t) {
+             std::filesystem::remove(t.game.path() / "Scenarios" / "VAULT.kmv");
+         },
+         [](CampaignListTest&, FrmCmpgn& w) {
+             CampaignListTest::editCampaign(w, "NIGHTFALL");
+             CampaignListTest::click(*w.picSave);
+         },
+         {goneScenariosMessage(kStartScenarioGoneLead, {{"Bank", "VAULT"}}, kStartScenarioGoneTail),
+          std::string(kStartNeedsNext)},
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             EXPECT_EQ(w.cmbMapList->text(), "Bank");
+             EXPECT_EQ(w.cmbScenList->text(), "ALARM") << "the first in its place";
+             expectStartKept(t, w);
+         }},
         {"ACampaignNeverStartedSavedAtOnce",
          nullptr,
          [](CampaignListTest&, FrmCmpgn& w) {
