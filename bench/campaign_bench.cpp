@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "campaign/campaign_files.h"
+#include "data/campaign_files.h"
 #include "data/fsys.h"
 #include "data/model.h"
 #include "data/ui_texts.h"

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/campaign_files.h"
 #include "campaign/frm_cmpgn.h"
+#include "data/campaign_files.h"
 #include "data/map_list.h"
 #include "data/model.h"
 #include "floor.h"

@@ -1,17 +1,25 @@
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "child.h"
 #include "lifetime.h"
 #include "ratio.h"
+
+extern char** environ;
 
 namespace vh::bench {
 namespace {
@@ -27,6 +35,13 @@ std::vector<Ratio>& ratios() {
     static std::vector<Ratio> all;
     return all;
 }
+
+std::map<std::string, ChildMain>& children() {
+    static std::map<std::string, ChildMain> all;
+    return all;
+}
+
+constexpr std::string_view kChild = "--child=";
 
 std::vector<std::function<void()>>& endSteps() {
     static std::vector<std::function<void()>> steps;
@@ -77,6 +92,59 @@ void registerRatio(const std::string& name, const std::string& measured, const s
     ratios().push_back({name, measured, floor, clock});
 }
 
+void registerChild(const std::string& name, ChildMain run) {
+    children().emplace(name, run);
+}
+
+std::string runChild(const std::string& name, const std::vector<std::string>& args) {
+    std::vector<std::string> words{"/proc/self/exe", std::string(kChild) + name};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (::pipe(out) != 0) {
+        throw std::runtime_error("no pipe for child " + name);
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addclose(&actions, out[1]);
+    pid_t pid = 0;
+    const int spawned = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string written;
+    char buffer[4096];
+    for (ssize_t n = 0; spawned == 0 && (n = ::read(out[0], buffer, sizeof buffer)) != 0;) {
+        if (n > 0) {
+            written.append(buffer, static_cast<std::size_t>(n));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    ::close(out[0]);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("child " + name + " failed");
+    }
+    return written;
+}
+
+double median(std::vector<double>& values) {
+    if (values.empty()) {
+        return 0;
+    }
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 void atBenchmarksEnd(std::function<void()> step) {
     endSteps().push_back(std::move(step));
 }
@@ -98,6 +166,17 @@ std::string fullSizeGameFolder() {
 }  // namespace vh::bench
 
 int main(int argc, char** argv) {
+    const auto firstLine = vh::bench::Monotonic::now();
+    // --child=<name>: the process is that child, its arguments after the name.
+    if (argc >= 2 && std::string_view(argv[1]).starts_with(vh::bench::kChild)) {
+        const auto child = vh::bench::children().find(argv[1] + vh::bench::kChild.size());
+        if (child == vh::bench::children().end()) {
+            std::fprintf(stderr, "no child %s\n", argv[1]);
+            return 2;
+        }
+        std::copy(argv + 2, argv + argc + 1, argv + 1);
+        return child->second(firstLine, argc - 1, argv);
+    }
     // --ratio_pairs: the benchmark and the floor of each ratio, a pair a line, and nothing run.
     if (argc == 2 && std::string_view(argv[1]) == "--ratio_pairs") {
         for (const auto& r : vh::bench::ratios()) {

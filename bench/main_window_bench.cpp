@@ -1,7 +1,4 @@
 // The main window on the full-size game, offscreen.
-//   startup:    from nothing to the main window's first paint (the model, the data files, the
-//               entity screen loaded hidden, the first map's list, picture and cell groups),
-//               against a bare Qt window showing one 800 x 600 bitmap from disk.
 //   map_switch: one step of the right map arrow (the new map's list from every scenario file,
 //               its establishing picture) and the preview of its first scenario, against a
 //               plain read of the same files: every scenario file read and cut into lines, the
@@ -10,14 +7,10 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QLabel>
-#include <QPixmap>
-#include <QWidget>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,62 +71,16 @@ bool haveGame(benchmark::State& state, std::string& folder) {
     return true;
 }
 
-// ---------------------------------------------------------------------------------------------
-// startup
-
-// The editor from nothing: each run its own model, registry and windows. Between two runs the
-// events left are delivered, as the program starts with none: undelivered, they would pile up
-// run after run, and Qt looks through them all whenever a control posts an event of a kind it
-// merges (a layout request) while it has one waiting.
+// The editor on the game folder: its model, registry and windows. Between two runs the events
+// left are delivered, as the program starts with none: undelivered, they would pile up run after
+// run, and Qt looks through them all whenever a control posts an event of a kind it merges (a
+// layout request) while it has one waiting.
 struct Editor {
     explicit Editor(const std::string& folder) { model.setFolders(folder); }
     vh::Model model;
     vh::bench::SilentMessages messages;
     vh::ui::WindowRegistry forms{model, messages};
 };
-
-void BM_StartUp(benchmark::State& state) {
-    std::string folder;
-    if (!haveGame(state, folder)) {
-        return;
-    }
-    for (auto _ : state) {
-        auto editor = std::make_unique<Editor>(folder);
-        vh::FrmKMV& window = editor->forms.get<vh::FrmKMV>();
-        window.show();
-        window.repaint();
-        state.PauseTiming();
-        editor->forms.unloadAll();
-        vh::bench::settleEvents();
-        editor.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
-
-void BM_StartUpFloor(benchmark::State& state) {
-    std::string folder;
-    if (!haveGame(state, folder)) {
-        return;
-    }
-    const QString background = QString::fromStdString(
-        gamePath(folder, "ScenShell/Missions/Scn_MISSION_background.bmp").string());
-    for (auto _ : state) {
-        auto window = std::make_unique<QWidget>();
-        window->setFixedSize(800, 600);
-        auto* picture = new QLabel(window.get());
-        picture->setPixmap(QPixmap::fromImage(QImage(background)));  // from disk, uncached
-        picture->resize(800, 600);
-        window->show();
-        window->repaint();
-        state.PauseTiming();
-        window.reset();
-        vh::bench::settleEvents();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_StartUpFloor)->Unit(benchmark::kMillisecond);
-VH_BENCH_RATIO(startup, "BM_StartUp", "BM_StartUpFloor");
 
 // ---------------------------------------------------------------------------------------------
 // map_switch

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QTest>
+#include <QWidget>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -41,6 +43,14 @@ inline void startApplication() {
 inline void settleEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents();
+}
+
+// A click of the left button in the middle of the control, given to its window as the platform
+// gives it.
+inline void click(const QWidget& control) {
+    QWidget* window = control.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      control.mapTo(window, control.rect().center()));
 }
 
 // Windows that the benchmarks sharing them keep across their runs: made once, on the first call,

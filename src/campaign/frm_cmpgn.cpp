@@ -7,10 +7,10 @@
 #include <QPalette>
 #include <QScreen>
 
-#include "campaign/campaign_files.h"
-#include "campaign/campaign_tables.h"
 #include "campaign/frm_cmpgn1.h"
 #include "campaign/frm_new_camp.h"
+#include "data/campaign_files.h"
+#include "data/campaign_tables.h"
 #include "data/errors.h"
 #include "data/fsys.h"
 #include "data/model.h"
@@ -71,12 +71,6 @@ void selectEqual(ui::Combo& list, std::string_view text, bool runsHandler) {
             }
         }
     }
-}
-
-// The caption of a campaign row: the file name before its first "."; the whole name when it
-// has none.
-std::string campaignCaption(std::string_view fileName) {
-    return std::string(fileName.substr(0, fileName.find('.')));
 }
 
 }  // namespace
@@ -188,17 +182,14 @@ void FrmCmpgn::sLoadCampaigns() {
     m.gCampaign.gCampaignsDir = m.gDataDir + "Campaigns\\";
     lblCampName.unloadAll();
 
-    std::vector<std::string> files;
-    if (fsys::folderExists(m.gCampaign.gCampaignsDir)) {
-        files = fsys::list(m.gCampaign.gCampaignsDir, "*", fsys::Entries::Files);
-    }
+    const std::vector<std::string> names = campaignNames(m);
     const ui::Label& rowTemplate = lblCampName[0];
-    for (std::size_t n = 1; n <= files.size(); ++n) {
+    for (std::size_t n = 1; n <= names.size(); ++n) {
         const int index = static_cast<int>(n);
         ui::Label& row = lblCampName.load(index);
         ui::setBackColor(row, QColor(ui::RowBackColor));
         twips::move(row, twips::left(rowTemplate), kRows.buildTop(index));
-        row.setCaption(campaignCaption(files[n - 1]));
+        row.setCaption(names[n - 1]);
         ui::adopt(row, *picBackground);
         row.setVisible(kRows.shows(twips::top(row)));
     }
@@ -254,7 +245,7 @@ void FrmCmpgn::picEdit_Click() {
     Model& m = model();
     const std::string name = lblCampName[m.gCampaign.gSelCampIdx].caption();
     try {
-        retired_ = sGetCampData(m, name);
+        sGetCampData(m, name);
     } catch (...) {
         sLoadCampaigns();  // the tables as they were, the list in browse state
         throw;
@@ -267,15 +258,19 @@ void FrmCmpgn::picEdit_Click() {
     const CampaignRow start = m.gCampRows.get(0, 0);
     selectEqual(*cmbMapList, start.NextMap, true);
     selectEqual(*cmbScenList, start.NextScen, false);
+    // A start no longer listed leaves the lists showing another one.
+    const bool startGone = (!start.NextMap.empty() || !start.NextScen.empty()) &&
+                           (startMap() != start.NextMap || startScenario() != start.NextScen);
     txtMediaFile->setText1252(start.Media);
     ui::sShowSingleEntry(lblCampName, name, gStrEditMode, *picBackground, *lblCreating);
     picSave->enable();
     picCancel->enable();
     picNew->disable();
     m.gCampaign.gEditingCampaign = true;
-    // The rows that the campaign replaced go once the edit mode shows.
-    QMetaObject::invokeMethod(
-        this, [this] { retired_.clear(); }, Qt::QueuedConnection);
+    if (startGone) {
+        messages().ok(goneScenariosMessage(
+            kStartScenarioGoneLead, {{start.NextMap, start.NextScen}}, kStartScenarioGoneTail));
+    }
 }
 
 void FrmCmpgn::picDelete_Click() {
@@ -351,18 +346,26 @@ void FrmCmpgn::entryScreenClosed() {
     picSave->enable();
 }
 
-void FrmCmpgn::picSave_MouseUp(int /*Button*/, int /*Shift*/, int X, int Y) {
-    const QPointF at(static_cast<double>(X) / twips::kPerPixel,
-                     static_cast<double>(Y) / twips::kPerPixel);
-    if (QRectF(picSave->rect()).contains(at)) {
-        saveCampaign();
-    }
+void FrmCmpgn::picSave_MouseUp(int /*Button*/, int /*Shift*/, int /*X*/, int /*Y*/) {
+    saveCampaign();
 }
 
 bool FrmCmpgn::saveCampaign() {
-    if (!guard([this] { vh::saveCampaign(model()); })) {
+    const auto refused = [this] {
         picSave->paint(ui::Face::Hover);  // still enabled, as before the press
         return false;
+    };
+    Model& m = model();
+    const CampaignRow& start = m.gCampRows.get(0, 0);
+    if (start.NextMap != startMap() || start.NextScen != startScenario()) {
+        messages().ok(kStartNeedsNext);
+        return refused();
+    }
+    if (!guard([this, &m] {
+            m.gCampRows.row(0, 0).Media = txtMediaFile->text1252().value_or(std::string());
+            vh::saveCampaign(m);
+        })) {
+        return refused();
     }
     lblCreating->hide();
     Form_Load();
@@ -407,6 +410,8 @@ void FrmCmpgn::sEnterCreateMode(const std::string& name) {
         ui::setEnabled(*w, true);
     }
     ui::setEnabled(*picNext, true);
+    // A new campaign starts without the media text of the campaign shown before it.
+    txtMediaFile->setText1252("");
     m.gCampaign.gCampaignName = name;
     ui::sShowSingleEntry(lblCampName, name, gStrCreateMode, *picBackground, *lblCreating);
     picCancel->enable();

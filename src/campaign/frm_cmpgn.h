@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/campaign_tables.h"
+#include "data/campaign_tables.h"
 #include "data/scenario_scan.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
@@ -38,6 +38,18 @@ class WindowRegistry;
 }  // namespace vh::ui
 
 namespace vh {
+
+// Save refuses a start map or scenario chosen on the list that the start record does not hold:
+// only Next writes the start, as it opens the first entry with it.
+inline constexpr std::string_view kStartNeedsNext =
+    "The start map or scenario shown is not the campaign's start yet. Press Next to open the "
+    "first entry with it, then save. Nothing has been saved.";
+
+// Edit of a campaign whose start scenario is no longer listed (goneScenariosMessage).
+inline constexpr std::string_view kStartScenarioGoneLead =
+    "The campaign's start scenario is no longer listed:";
+inline constexpr std::string_view kStartScenarioGoneTail =
+    "The lists show another start in its place. Choose the start and press Next before saving.";
 
 class FrmCmpgn : public ui::Form {
     Q_OBJECT
@@ -91,7 +103,8 @@ class FrmCmpgn : public ui::Form {
     void picCancel_Click();
     void picQuit_Click();
 
-    // --- For the new-campaign dialog: an accepted name puts the list into create mode.
+    // --- For the new-campaign dialog: an accepted name puts the list into create mode, with an
+    // empty media box.
     void sEnterCreateMode(const std::string& name);
 
     // --- For the entry screen (see the head of this file)
@@ -106,8 +119,10 @@ class FrmCmpgn : public ui::Form {
     void closeBox() override;
 
   private:
-    // Save's steps: both files, the erase, the list afresh, gJustSaved. False after a failure
-    // the user was told of; the files, the tables and the screen then stay as they were.
+    // Save's steps: the media box into the start record, both files, the erase, the list
+    // afresh, gJustSaved. A start shown on the lists that the start record does not hold is
+    // refused first. False after a refusal or a failure the user was told of; the files and the
+    // screen then stay as they were.
     bool saveCampaign();
     // Next: the entry screen's opening of entry 1; false when it did not open.
     bool openEntryScreen();
@@ -115,8 +130,6 @@ class FrmCmpgn : public ui::Form {
     // The Scenarios folder as this load of the list found it: every choice of a map lists from
     // it. The main window, the one writer of scenarios, is closed while the list is open.
     std::vector<ScannedScenario> scan_;
-    // The rows that Edit replaced, until they are freed after the edit mode has shown.
-    CampaignRows retired_;
 };
 
 }  // namespace vh

@@ -3,9 +3,10 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <algorithm>
 #include <cstdlib>
-#include <future>
 #include <optional>
 
 #include "campaign/frm_cmpgn.h"
@@ -42,6 +43,18 @@ constexpr twips::Box kFrameTemplate{1920, 620, 8775, 1215};
 constexpr int kEnableLeft = 660;
 constexpr int kEnableBelowFrame = 600;
 constexpr int kPriorityLeft = 1020;
+constexpr int kPriorityWidth = 615;
+
+// The design's width leaves a priority of three digits ("100") half hidden behind the arrow: the
+// priority list is as wide as the style needs to show it whole, in the room before the frame.
+int priorityListWidth(const QComboBox& list) {
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    const QFontMetrics metrics = list.fontMetrics();
+    const QSize text(metrics.horizontalAdvance(QStringLiteral("100")), metrics.height());
+    const QSize needed = list.style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, &list);
+    return std::max(kPriorityWidth, needed.width() * twips::kPerPixel);
+}
 
 std::vector<std::string> priorityItems(int lastRow) {
     std::vector<std::string> items;
@@ -53,6 +66,21 @@ std::vector<std::string> priorityItems(int lastRow) {
 }
 
 }  // namespace
+
+std::string goneScenariosMessage(std::string_view lead, const std::vector<StoredScenario>& gone,
+                                 std::string_view tail) {
+    const auto shown = [](const std::string& name) {
+        return name.empty() ? std::string("(none)") : name;
+    };
+    std::string text(lead);
+    text += "\n";
+    for (const StoredScenario& scenario : gone) {
+        text += "\n" + shown(scenario.Scen) + " on " + shown(scenario.Map);
+    }
+    text += "\n\n";
+    text += tail;
+    return text;
+}
 
 // --- The row frame
 
@@ -140,7 +168,7 @@ FrmCmpgn1::FrmCmpgn1(ui::WindowRegistry& forms) : Form(forms) {
     enable->hide();
     picEnable.setTemplate(enable);
     auto* priority = new ui::Combo(this);
-    twips::place(*priority, {kPriorityLeft, 1100, 615, 315});
+    twips::place(*priority, {kPriorityLeft, 1100, priorityListWidth(*priority), 315});
     ui::campaignListColours(*priority);
     priority->hide();
     cmbPriority.setTemplate(priority);
@@ -176,11 +204,8 @@ FrmCmpgn1::FrmCmpgn1(ui::WindowRegistry& forms) : Form(forms) {
     connect(picMain, &ui::PictureBox::Click, this, &FrmCmpgn1::picMain_Click);
 }
 
-std::string FrmCmpgn1::backgroundPath() const {
-    return model().gScenShellDir + "Ce\\CE_Setup_background.bmp";
-}
-
 void FrmCmpgn1::Form_Load() {
+    picBackground->setPicture(model().gScenShellDir + "Ce\\CE_Setup_background.bmp");
     for (ui::PictureButton* button : {picObjLstDown, picObjLstUp, picLastCampNum, picMain}) {
         button->showFirstFace();
     }
@@ -193,18 +218,6 @@ void FrmCmpgn1::Form_Load() {
     picMain->raise();  // stays on the window itself, above the background
 }
 
-void FrmCmpgn1::showEvent(QShowEvent* event) {
-    if (picBackground->picturePath().empty()) {
-        const std::string path = backgroundPath();
-        if (std::optional<QImage> image = backgroundRead_ && !std::exchange(backgroundTaken_, true)
-                                              ? backgroundRead_->take()
-                                              : ui::readImage(path)) {
-            picBackground->setPicture(path, QPixmap::fromImage(std::move(*image)));
-        }
-    }
-    Form::showEvent(event);
-}
-
 bool FrmCmpgn1::openFirstEntry() {
     FrmCmpgn& list = forms().get<FrmCmpgn>();
     std::optional<EntryPlan> plan;
@@ -213,11 +226,6 @@ bool FrmCmpgn1::openFirstEntry() {
         forms().unload(*this);
         return false;
     }
-    // The background picture is read and decoded on a thread of its own while the rows are
-    // built (or here, when that thread has not begun by then); the window puts it in place as
-    // it is shown.
-    backgroundRead_.emplace([path = backgroundPath()] { return ui::readImage(path); });
-    backgroundReader_ = runAside([this] { backgroundRead_->run(); });
     list.sStartFirstEntry();
     sReloadEntryForm(std::move(*plan));
     show();
@@ -259,8 +267,18 @@ void FrmCmpgn1::sReloadEntryForm(EntryPlan plan) {
     lblMissionName->setCaption(entry.gCurMapName);
     lblScenarioName->setCaption(entry.gCurScenName);
     lblCampName->setCaption(model().gCampaign.gCampaignName);
+    // The rows whose stored route the lists no longer offer show the first listed one instead.
+    const std::vector<StoredScenario> gone = unlistedScenarios(*routes_, shown_);
+    if ((build_.Objectives.TooMany || !gone.empty()) && !isVisible()) {
+        // What the build tells comes over the entry it concerns: the first entry shows first.
+        show();
+        activateWindow();
+    }
     if (build_.Objectives.TooMany) {
         messages().ok(gStrTooManyObjectives);
+    }
+    if (!gone.empty()) {
+        messages().ok(goneScenariosMessage(kRouteScenariosGoneLead, gone, kRouteScenariosGoneTail));
     }
 }
 
@@ -449,6 +467,10 @@ void FrmCmpgn1::picLastCampNum_Click() {
     const int prev = m.gCampEntry.gPrevEntry;
     if (prev == 0) {
         closeScreen();
+        return;
+    }
+    if (prev == m.gCampEntry.gCurEntry) {
+        messages().ok(kBackToItself);
         return;
     }
     checkEntryNumber(prev);

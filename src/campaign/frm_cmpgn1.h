@@ -10,17 +10,15 @@
 #pragma once
 
 #include <QFrame>
-#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <functional>
-#include <future>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "campaign/campaign_entry.h"
-#include "data/shared_task.h"
+#include "data/campaign_entry.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 
@@ -36,6 +34,21 @@ class WindowRegistry;
 }  // namespace vh::ui
 
 namespace vh {
+
+// A message naming scenarios stored in the campaign that are no longer listed, one a line as
+// "<scenario> on <map>", between its lead and its tail.
+std::string goneScenariosMessage(std::string_view lead, const std::vector<StoredScenario>& gone,
+                                 std::string_view tail);
+// The message of a build whose rows' routes name such scenarios.
+inline constexpr std::string_view kRouteScenariosGoneLead =
+    "Rows of this entry lead to scenarios that are no longer listed:";
+inline constexpr std::string_view kRouteScenariosGoneTail =
+    "These rows show another scenario in their place, which is stored when you leave this entry.";
+
+// Back from an entry recorded as reached from itself (a file edited elsewhere) stays on it.
+inline constexpr std::string_view kBackToItself =
+    "This entry is recorded as reached from itself, so Back cannot leave it. Main returns to the "
+    "campaign list.";
 
 // The rows' Next buttons, element i for row i (0: the template). They are no control array, but
 // each is made with its row: asking for the button of a row not made yet makes that row.
@@ -141,8 +154,6 @@ class FrmCmpgn1 : public ui::Form {
   protected:
     // The window system's close request acts as Main.
     void closeBox() override;
-    // The background picture is put in place when the window is first shown.
-    void showEvent(QShowEvent* event) override;
 
   private:
     // Calls `each` on every control array of the rows, the frames last (they hold the others).
@@ -157,7 +168,6 @@ class FrmCmpgn1 : public ui::Form {
         each(picEnable);
         each(frmObjective);
     }
-    std::string backgroundPath() const;
     // The Top of the next row's frame, under the last row made; the next row made in its place.
     int nextRowTop() const;
     void buildNextRow();
@@ -182,9 +192,6 @@ class FrmCmpgn1 : public ui::Form {
     std::vector<ui::SharedItems*> scenarioItems_;  // by map item, made when first shown
     std::optional<QPixmap> openPicture_;
     std::optional<QPixmap> lockPicture_;
-    std::optional<SharedTask<std::optional<QImage>>> backgroundRead_;
-    bool backgroundTaken_ = false;  // the read's result is taken once; a later show reads again
-    std::future<void> backgroundReader_;  // ends before the read goes
 };
 
 }  // namespace vh

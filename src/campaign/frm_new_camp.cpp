@@ -1,8 +1,8 @@
 #include "campaign/frm_new_camp.h"
 
-#include "campaign/campaign_files.h"
-#include "campaign/campaign_tables.h"
 #include "campaign/frm_cmpgn.h"
+#include "data/campaign_files.h"
+#include "data/campaign_tables.h"
 #include "data/fsys.h"
 #include "data/model.h"
 #include "data/ui_texts.h"

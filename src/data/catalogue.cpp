@@ -56,14 +56,7 @@ Catalogue parseCatalogue(std::string_view bytes) {
 }
 
 void sReadCharDat(Model& model) {
-    putCatalogue(model, readCatalogue(model));
-}
-
-Catalogue readCatalogue(const Model& model) {
-    return parseCatalogue(readGameFile(model, model.gDataDir + "characters.dat"));
-}
-
-void putCatalogue(Model& model, Catalogue catalogue) {
+    Catalogue catalogue = parseCatalogue(readGameFile(model, model.gDataDir + "characters.dat"));
     model.gCatalogue = std::move(catalogue.entries);
     model.gSuspectNames = std::move(catalogue.suspectNames);
     model.gHostageNames = std::move(catalogue.hostageNames);

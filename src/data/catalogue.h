@@ -35,9 +35,5 @@ Catalogue parseCatalogue(std::string_view bytes);
 // what the model held. A missing or unreadable file throws FileNotFound or FileUnreadable and
 // leaves the model as it was.
 void sReadCharDat(Model& model);
-// The two halves of sReadCharDat: the read, which leaves the model alone (any thread may run it
-// while the model's folders stay as they are), and the catalogue put in place of the model's.
-Catalogue readCatalogue(const Model& model);
-void putCatalogue(Model& model, Catalogue catalogue);
 
 }  // namespace vh

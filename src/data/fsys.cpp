@@ -6,9 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <cstdint>
 #include <cstring>
 #include <system_error>
 #include <utility>
@@ -215,7 +213,7 @@ bool writeAll(int fd, std::string_view bytes) {
 
 // A new file beside the target that no one else uses: created with O_EXCL under a fresh name.
 int createTemporary(const fs::path& folder, const std::string& targetName, fs::path& tempPath) {
-    static std::atomic<unsigned> counter{0};
+    static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = folder / ("." + targetName + ".tmp" + std::to_string(::getpid()) + "-" +
                              std::to_string(counter++));
@@ -501,28 +499,11 @@ std::vector<std::string> list(std::string_view folder, std::string_view pattern,
             found.emplace_back(std::move(folded), std::move(*name));
         }
     });
-    // The names of a folder often begin alike ("SCEN0001.kmv", "SCEN0002.kmv"): the sort looks at
-    // the first eight folded bytes as one number, and at the whole pair only where those are
-    // equal, and moves small entries rather than the names.
-    const auto leading = [](std::string_view text) {
-        std::uint64_t key = 0;
-        for (std::size_t i = 0; i < sizeof key; ++i) {
-            key = key << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0u);
-        }
-        return key;
-    };
-    std::vector<std::pair<std::uint64_t, std::size_t>> order;
-    order.reserve(found.size());
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        order.emplace_back(leading(found[i].first), i);
-    }
-    std::sort(order.begin(), order.end(), [&found](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : found[a.second] < found[b.second];
-    });
+    std::sort(found.begin(), found.end());
     std::vector<std::string> names;
     names.reserve(found.size());
-    for (const auto& [key, i] : order) {
-        names.push_back(std::move(found[i].second));
+    for (auto& [folded, name] : found) {
+        names.push_back(std::move(name));
     }
     return names;
 }

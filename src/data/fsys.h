@@ -60,7 +60,7 @@ void removeFile(std::string_view path);
 
 // The files of a folder whose names match a pattern (as list() matches them), listed once. Each
 // is opened by its name in the folder, which is held open: the folder's path is not looked up
-// again for every file. Several threads may read at once.
+// again for every file.
 class FolderFiles {
   public:
     // Throws FolderNotFound when the folder is missing.

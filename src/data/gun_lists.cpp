@@ -13,18 +13,14 @@ std::string_view sectionLine(GunList list) {
 }
 
 const Table<GunEntry>& loadGuns(Model& model, GunList list) {
+    const std::string path =
+        model.gDataDir + (list == GunList::Primary ? "guns.dat" : "sec_guns.dat");
     Table<GunEntry>& guns = list == GunList::Primary ? model.gPriGuns : model.gSecGuns;
-    guns = readGunList(model, list);
+    guns = parseGunList(readGameFile(model, path), list);
     return guns;
 }
 
 }  // namespace
-
-Table<GunEntry> readGunList(const Model& model, GunList list) {
-    const std::string path =
-        model.gDataDir + (list == GunList::Primary ? "guns.dat" : "sec_guns.dat");
-    return parseGunList(readGameFile(model, path), list);
-}
 
 Table<GunEntry> parseGunList(std::string_view bytes, GunList list) {
     Table<GunEntry> guns;

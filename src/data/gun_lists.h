@@ -26,8 +26,5 @@ Table<GunEntry> parseGunList(std::string_view bytes, GunList list);
 // leaves the model as it was.
 const Table<GunEntry>& sLoadPriGuns(Model& model);
 const Table<GunEntry>& sLoadSecGuns(Model& model);
-// The guns of the list's file, read without changing the model (any thread may read them while
-// the model's folders stay as they are); throws as the two loads do.
-Table<GunEntry> readGunList(const Model& model, GunList list);
 
 }  // namespace vh

@@ -107,29 +107,22 @@ void sortMapNames(Table<std::string>& names) {
 }
 
 MapListRead sGetMaps(Model& model) {
-    return putMapList(model, readMapList(model));
-}
-
-MapList readMapList(const Model& model) {
-    MapList list;
+    std::exception_ptr mapListError;
+    Table<std::string> names;
     try {
-        list.names = parseMapList(readGameFile(model, model.gDataDir + "MapList.dat"));
+        names = parseMapList(readGameFile(model, model.gDataDir + "MapList.dat"));
     } catch (const CoreError&) {
-        list.mapListError = std::current_exception();
+        mapListError = std::current_exception();
     }
     const Table<std::string> discovered = discoverMaps(
         listOrNothing(model.gDataDir, "cellgroups_*.dat", fsys::Entries::Files),
         listOrNothing(model.gProgramDir + "\\Missions\\", "*", fsys::Entries::FilesAndFolders));
     for (const std::string& map : discovered) {
-        list.names.add(map);
+        names.add(map);
     }
-    sortMapNames(list.names);
-    return list;
-}
-
-MapListRead putMapList(Model& model, MapList list) {
-    model.gMapNames = std::move(list.names);
-    return {model.gMapNames, list.mapListError};
+    sortMapNames(names);
+    model.gMapNames = std::move(names);
+    return {model.gMapNames, mapListError};
 }
 
 }  // namespace vh

@@ -47,14 +47,4 @@ struct MapListRead {
 // discovered maps.
 MapListRead sGetMaps(Model& model);
 
-// The two halves of sGetMaps: the map list read and built without changing the model (any
-// thread may run it while the model's folders stay as they are), and the list put in place of
-// gMapNames.
-struct MapList {
-    Table<std::string> names;
-    std::exception_ptr mapListError;
-};
-MapList readMapList(const Model& model);
-MapListRead putMapList(Model& model, MapList list);
-
 }  // namespace vh

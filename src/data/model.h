@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "campaign/campaign_tables.h"
+#include "data/campaign_tables.h"
 #include "data/cell_list.h"
 #include "data/table.h"
 
@@ -148,7 +148,7 @@ class Model {
 
     Table<std::string> gThumbFiles;  // file name of thumbnail i of the picture strip
 
-    // --- The campaign being created or edited (campaign/campaign_tables.h)
+    // --- The campaign being created or edited (data/campaign_tables.h)
     CampaignRows gCampRows;           // the outcome rows of every entry
     CampaignEntry gCampEntry;         // the entry that the entry screen shows
     Campaign gCampaign;               // the campaign list's values

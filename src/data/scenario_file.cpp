@@ -22,6 +22,9 @@ namespace {
 constexpr std::array<std::string_view, 4> kKeyWords = {"MAPNAME", "SHORTNAME", "LOADINGTEXT",
                                                        "[FULLDESC]"};
 constexpr std::array<std::string_view, 2> kCommentMarks = {"{", "//"};
+// What the readers take for a line break in a mission text: a backslash and "n", in either
+// letter case. The writer makes one of each line break, so one typed would come back as a break.
+constexpr std::array<std::string_view, 1> kLineBreakMark = {"\\N"};
 
 std::string refusalText(MissionTextRefused::Which which, std::string_view word) {
     const char* text =
@@ -30,10 +33,10 @@ std::string refusalText(MissionTextRefused::Which which, std::string_view word) 
            "\", which the scenario file cannot carry";
 }
 
+// `folded`: the text in upper case, as typed or as its line in the file.
 template <std::size_t N>
-void refuseWords(MissionTextRefused::Which which, std::string_view text,
+void refuseWords(MissionTextRefused::Which which, std::string_view folded,
                  const std::array<std::string_view, N>& words) {
-    const std::string folded = text::upper(missionTextLine(text));
     for (const std::string_view word : words) {
         if (folded.find(word) != std::string::npos) {
             throw MissionTextRefused(which, std::string(word));
@@ -445,9 +448,14 @@ CellGroupRefused::CellGroupRefused(std::string group, std::string mark, std::str
       mark_(std::move(mark)) {}
 
 void sCheckMissionTexts(const MissionTexts& texts) {
-    refuseWords(MissionTextRefused::Which::FullDesc, texts.FullDesc, kKeyWords);
-    refuseWords(MissionTextRefused::Which::LoadingText, texts.LoadingText, kCommentMarks);
-    refuseWords(MissionTextRefused::Which::LoadingText, texts.LoadingText, kKeyWords);
+    using Which = MissionTextRefused::Which;
+    refuseWords(Which::FullDesc, text::upper(texts.FullDesc), kLineBreakMark);
+    refuseWords(Which::LoadingText, text::upper(texts.LoadingText), kLineBreakMark);
+    const std::string desc = text::upper(missionTextLine(texts.FullDesc));
+    const std::string loading = text::upper(missionTextLine(texts.LoadingText));
+    refuseWords(Which::FullDesc, desc, kKeyWords);
+    refuseWords(Which::LoadingText, loading, kCommentMarks);
+    refuseWords(Which::LoadingText, loading, kKeyWords);
 }
 
 std::string missionTextLine(std::string_view text) {

@@ -88,8 +88,9 @@ class CellGroupRefused : public TextRefused {
 
 // Throws MissionTextRefused when a text holds a word that makes its line something else for the
 // readers of the file (letter case ignored): a loading text with "{" or "//" (a comment line),
-// "mapname", "shortname", "loadingtext" or "[fulldesc]"; a description with one of the last four.
-// A "mapname" would also list the file under a second map. Save calls it before it writes.
+// "mapname", "shortname", "loadingtext" or "[fulldesc]"; a description with one of the last four;
+// either with a backslash followed by "n" ("\N"), which the readers take for a line break. A
+// "mapname" would also list the file under a second map. Save calls it before it writes.
 void sCheckMissionTexts(const MissionTexts& texts);
 
 // The text rule: the one line of the file that carries a mission text. Every line break becomes

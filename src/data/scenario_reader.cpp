@@ -327,7 +327,7 @@ class CellIndex {
   public:
     // The index of the groups: the one kept from the last call when it was made of the same.
     static const CellIndex& of(const Table<CellGroup>& groups) {
-        thread_local std::unique_ptr<const CellIndex> kept;
+        static std::unique_ptr<const CellIndex> kept;
         if (!kept || !kept->madeOf(groups)) {
             kept.reset(new CellIndex(groups));
         }

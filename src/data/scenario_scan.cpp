@@ -1,13 +1,6 @@
 #include "data/scenario_scan.h"
 
-#ifdef __linux__
-#include <sched.h>
-#endif
-
-#include <algorithm>
-#include <array>
 #include <cstddef>
-#include <system_error>
 
 #include "data/errors.h"
 #include "data/fsys.h"
@@ -175,163 +168,33 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
     return file;
 }
 
-namespace {
-constexpr std::size_t kBatch = 32;  // the files a thread takes at once
-
-// The threads of a process share one table of open files, and every open and close takes its
-// lock: threads that open files by the thousand wait on each other there. A helper takes a table
-// of its own, a copy (the folder it reads from stays open in it); whatever it opens it closes.
-// Locks on files are not touched: the kernel ties a file lock to the table that took it, or to
-// the open file itself, never to a copy. Where this is refused the helper uses the shared table.
-void ownFileTable() {
-#ifdef __linux__
-    ::unshare(CLONE_FILES);
-#endif
-}
-}  // namespace
-
-SharedScan::SharedScan(std::string scenariosDir, KeepBytes keep)
-    : dir_(std::move(scenariosDir)), keep_(std::move(keep)) {}
-
-SharedScan::~SharedScan() {
-    std::call_once(listed_, [] {});  // a listing under way ends first: it may begin threads
-    std::vector<std::thread> threads;
-    {
-        const std::lock_guard lock(mutex_);
-        threads.swap(threads_);
-    }
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-}
-
-void SharedScan::begin() {
-    const std::lock_guard lock(mutex_);
-    startHelper();
-}
-
-bool SharedScan::startHelper() {
-    try {
-        threads_.emplace_back([this] {
-            list();
-            ownFileTable();
-            help();
-        });
-        return true;
-    } catch (const std::system_error&) {
-        return false;  // no thread to be had: take() scans what no helper has begun
-    }
-}
-
-void SharedScan::list() {
-    std::call_once(listed_, [this] {
-        try {
-            files_.emplace(dir_, "*.kmv");
-        } catch (const FileNotFound&) {
-            return;  // no folder: no files
-        } catch (...) {
-            const std::lock_guard lock(mutex_);
-            fault_ = std::current_exception();
-            return;
-        }
-        // Scanning waits mostly on opening and reading files: a few threads help, one for each
-        // so many files.
-        constexpr std::size_t kFilesPerThread = 256;
-        constexpr std::size_t kMostThreads = 3;
-        const std::size_t count = files_->names().size();
-        scanned_.resize(count);
-        kept_.resize(keep_ ? count : 0);
-        batches_ = (count + kBatch - 1) / kBatch;
-        const std::size_t helpers = std::min<std::size_t>(
-            {count / kFilesPerThread, kMostThreads, std::thread::hardware_concurrency()});
-        const std::lock_guard lock(mutex_);
-        std::size_t started = 0;
-        while (started < helpers && startHelper()) {
-            ++started;
-        }
-    });
-}
-
-void SharedScan::help() {
-    list();
-    std::string bytes;  // one buffer for every file this thread reads
-    for (std::size_t batch = nextBatch_++; batch < batches_; batch = nextBatch_++) {
-        scanBatch(batch, bytes);
-    }
-}
-
-bool SharedScan::helpOnce() {
-    list();
-    const std::size_t batch = nextBatch_++;
-    if (batch >= batches_) {
-        return false;
-    }
-    std::string bytes;
-    scanBatch(batch, bytes);
-    return true;
-}
-
-void SharedScan::scanBatch(std::size_t batch, std::string& bytes) {
-    std::exception_ptr fault;
-    try {
-        const std::size_t end = std::min(scanned_.size(), (batch + 1) * kBatch);
-        for (std::size_t i = batch * kBatch; i < end; ++i) {
-            if (files_->readInto(i, bytes)) {
-                scanned_[i] = sScanScenarioBytes(files_->names()[i], bytes);
-                if (keep_ && keep_(*scanned_[i])) {
-                    kept_[i] = bytes;
-                }
-            }
-        }
-    } catch (...) {
-        fault = std::current_exception();
-    }
-    const std::lock_guard lock(mutex_);
-    if (fault && !fault_) {
-        fault_ = fault;
-    }
-    if (++scannedBatches_ == batches_) {
-        allScanned_.notify_all();
-    }
-}
-
-std::vector<ScannedScenario> SharedScan::take() {
-    std::vector<KeptBytes> kept;
-    return take(kept);
-}
-
-std::vector<ScannedScenario> SharedScan::take(std::vector<KeptBytes>& kept) {
-    kept.clear();
-    help();
-    {
-        std::unique_lock lock(mutex_);
-        allScanned_.wait(lock, [this] { return scannedBatches_ == batches_; });
-        if (fault_) {
-            std::rethrow_exception(fault_);
-        }
-    }
-    std::vector<ScannedScenario> scan;
-    scan.reserve(scanned_.size());
-    for (std::size_t i = 0; i < scanned_.size(); ++i) {
-        if (scanned_[i]) {
-            if (i < kept_.size() && kept_[i]) {
-                kept.push_back({scanned_[i]->FileName, std::move(*kept_[i])});
-            }
-            scan.push_back(std::move(*scanned_[i]));
-        }
-    }
-    return scan;
-}
-
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir) {
-    SharedScan scan{std::string(scenariosDir)};
-    return scan.take();
+    std::vector<KeptBytes> kept;
+    return sScanScenarios(scenariosDir, {}, kept);
 }
 
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir, const KeepBytes& keep,
                                             std::vector<KeptBytes>& kept) {
-    SharedScan scan{std::string(scenariosDir), keep};
-    return scan.take(kept);
+    kept.clear();
+    std::optional<fsys::FolderFiles> files;
+    try {
+        files.emplace(scenariosDir, "*.kmv");
+    } catch (const FileNotFound&) {
+        return {};  // no folder: no files
+    }
+    std::vector<ScannedScenario> scan;
+    scan.reserve(files->names().size());
+    std::string bytes;  // one buffer for every file
+    for (std::size_t i = 0; i < files->names().size(); ++i) {
+        if (!files->readInto(i, bytes)) {
+            continue;  // gone or unreadable since the listing
+        }
+        scan.push_back(sScanScenarioBytes(files->names()[i], bytes));
+        if (keep && keep(scan.back())) {
+            kept.push_back({scan.back().FileName, bytes});
+        }
+    }
+    return scan;
 }
 
 std::vector<const ScannedScenario*> scenariosOfMap(const std::vector<ScannedScenario>& scan,

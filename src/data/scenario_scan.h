@@ -3,18 +3,11 @@
 // scenarios; all of them read the Scenarios folder through this one scan.
 #pragma once
 
-#include <atomic>
-#include <condition_variable>
-#include <exception>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
-
-#include "data/fsys.h"
 
 namespace vh {
 
@@ -54,59 +47,13 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir);
 
 // Whether a scan keeps a scanned file's bytes, for a caller that needs the contents of some
-// files too and so reads each file only once. It runs on the scan's threads, for every file,
-// and may only look at the file.
+// files too and so reads each file only once. It is asked for every file, just scanned.
 using KeepBytes = std::function<bool(const ScannedScenario& file)>;
 
 // The bytes of a file that a scan kept.
 struct KeptBytes {
     std::string FileName;
     std::string Bytes;
-};
-
-// A scan of the Scenarios folder, the same as sScanScenarios gives, shared among threads: the
-// files are taken in small batches by whichever thread comes next, so that the thread that needs
-// the result scans what no other thread has begun instead of waiting for threads that have not
-// run yet. The thread that lists the folder begins the helpers that its size calls for.
-class SharedScan {
-  public:
-    // The scan keeps the bytes of the files that `keep` picks (none without it).
-    explicit SharedScan(std::string scenariosDir, KeepBytes keep = {});
-    // Waits for the threads it began.
-    ~SharedScan();
-    SharedScan(const SharedScan&) = delete;
-    SharedScan& operator=(const SharedScan&) = delete;
-
-    // Begins the scan on a thread of its own, before anyone needs it.
-    void begin();
-    // Scans one batch of the files no thread has begun, for a thread that would otherwise wait
-    // for something else; false when none is left.
-    bool helpOnce();
-    // Scans what is left, waits for the batches other threads are scanning, and gives the scan
-    // (or throws the first fault that any thread met). Once.
-    std::vector<ScannedScenario> take();
-    // The same, with the bytes kept, in scan order.
-    std::vector<ScannedScenario> take(std::vector<KeptBytes>& kept);
-
-  private:
-    void list();
-    void help();
-    void scanBatch(std::size_t batch, std::string& bytes);
-    bool startHelper();  // under mutex_; false when the system gives no thread
-
-    std::string dir_;
-    KeepBytes keep_;
-    std::once_flag listed_;
-    std::optional<fsys::FolderFiles> files_;  // nothing: no folder
-    std::vector<std::optional<ScannedScenario>> scanned_;
-    std::vector<std::optional<std::string>> kept_;  // by file, as scanned_
-    std::size_t batches_ = 0;
-    std::atomic<std::size_t> nextBatch_{0};
-    std::mutex mutex_;  // guards what follows
-    std::condition_variable allScanned_;
-    std::size_t scannedBatches_ = 0;
-    std::exception_ptr fault_;
-    std::vector<std::thread> threads_;
 };
 
 // The same scan, giving in `kept` the bytes of each file that `keep` picks, in scan order.

@@ -9,9 +9,13 @@
 //
 // Code that shows data (the load, the rows, the panel, the reset, the fill after a read) runs no
 // user handler; each user action makes at most one new character.
+//
+// The code lies in four files by concern: design (the controls and the load), rows (with what the
+// main window asks), panel (the detail panel and the attributes), cells and strip.
 #pragma once
 
 #include <QPixmap>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,7 +26,7 @@
 #include "data/model.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
-#include "ui/on_demand.h"
+#include "ui/twips.h"
 
 namespace vh::ui {
 class BitmapControl;
@@ -41,10 +45,6 @@ namespace vh {
 
 class FrmEntities : public ui::Form {
     Q_OBJECT
-    // The screen is loaded hidden at the main window's start-up and may not be shown for long:
-    // its controls are made when it is first shown or one of them is asked for. Until then,
-    // what it is asked to show waits in pendingShows_.
-    ui::ControlsOnDemand controls_{[this] { makeControls(); }};
 
   public:
     explicit FrmEntities(ui::WindowRegistry& forms);
@@ -89,14 +89,15 @@ class FrmEntities : public ui::Form {
     void cmbPriAmmo_Click();
     void cmbSecAmmo_Click();
     void VScroll1_Change();
-    void picCS_Click();
-    void picGuard_Click();
-    void picStay_Click();
-    void picWander_Click();
-    void picFlee_Click();
-    void picHunt_Click();
-    void picAttack_Click();
-    void picDraw_Click();
+    // The behaviour toggles, each a row of kToggles.
+    void picCS_Click() { toggle(&FrmEntities::picCS); }
+    void picGuard_Click() { toggle(&FrmEntities::picGuard); }
+    void picStay_Click() { toggle(&FrmEntities::picStay); }
+    void picWander_Click() { toggle(&FrmEntities::picWander); }
+    void picFlee_Click() { toggle(&FrmEntities::picFlee); }
+    void picHunt_Click() { toggle(&FrmEntities::picHunt); }
+    void picAttack_Click() { toggle(&FrmEntities::picAttack); }
+    void picDraw_Click() { toggle(&FrmEntities::picDraw); }
     // Flips a 0/1 flag with its picture; any other value changes nothing.
     void sRadioFlags(int& flag, ui::Image& btnName);
 
@@ -117,86 +118,93 @@ class FrmEntities : public ui::Form {
     void picEntBack_MouseMove();
 
     // --- Controls
-    ui::OnDemand<ui::PictureBox> picEntBack{controls_};
+    ui::PictureBox* picEntBack = nullptr;
 
-    ui::ControlArray<ui::Combo> cmbCharType{controls_};
-    ui::ControlArray<ui::Combo> cmbCharName{controls_};
-    ui::ControlArray<ui::Image> picLock{controls_};
-    ui::OnDemand<ui::PictureButton> picCmbUp{controls_};
-    ui::OnDemand<ui::PictureButton> picCmbDown{controls_};
+    ui::ControlArray<ui::Combo> cmbCharType;
+    ui::ControlArray<ui::Combo> cmbCharName;
+    ui::ControlArray<ui::Image> picLock;
+    ui::PictureButton* picCmbUp = nullptr;
+    ui::PictureButton* picCmbDown = nullptr;
 
-    ui::OnDemand<ui::ScrollBar> VScroll1{controls_};
-    ui::OnDemand<ui::Label> lblHealthStr{controls_};
-    ui::OnDemand<ui::Label> lblHealth{controls_};
-    ui::OnDemand<ui::Image> picCharBig{controls_};
-    ui::OnDemand<ui::Label> lblSelCharType{controls_};
-    ui::OnDemand<ui::Label> lblName{controls_};
-    ui::OnDemand<ui::Label> lblCharObj1{controls_};
-    ui::OnDemand<ui::Label> lblCharObj2{controls_};
-    ui::OnDemand<ui::Label> lblCharObj3{controls_};
-    ui::OnDemand<ui::Image> picBtn1{controls_};
-    ui::OnDemand<ui::Image> picBtn2{controls_};
-    ui::OnDemand<ui::Image> picBtn3{controls_};
-    ui::OnDemand<ui::Label> lblPriGun{controls_};
-    ui::OnDemand<ui::Label> lblPriAmmo{controls_};
-    ui::OnDemand<ui::Label> lblSecGun{controls_};
-    ui::OnDemand<ui::Label> lblSecAmmo{controls_};
-    ui::OnDemand<ui::Combo> cmbGuns{controls_};
-    ui::OnDemand<ui::Combo> cmbPriAmmo{controls_};
-    ui::OnDemand<ui::Combo> cmbSecGuns{controls_};
-    ui::OnDemand<ui::Combo> cmbSecAmmo{controls_};
-    ui::OnDemand<ui::Label> lblCS{controls_};
-    ui::OnDemand<ui::Label> lblDraw{controls_};
-    ui::OnDemand<ui::Label> lblBehavior{controls_};
-    ui::OnDemand<ui::Label> lblFlee{controls_};
-    ui::OnDemand<ui::Label> lblStay{controls_};
-    ui::OnDemand<ui::Label> lblGuard{controls_};
-    ui::OnDemand<ui::Label> lblWander{controls_};
-    ui::OnDemand<ui::Label> lblHunt{controls_};
-    ui::OnDemand<ui::Label> lblAttack{controls_};
-    ui::OnDemand<ui::Image> picCS{controls_};
-    ui::OnDemand<ui::Image> picDraw{controls_};
-    ui::OnDemand<ui::Image> picFlee{controls_};
-    ui::OnDemand<ui::Image> picStay{controls_};
-    ui::OnDemand<ui::Image> picGuard{controls_};
-    ui::OnDemand<ui::Image> picWander{controls_};
-    ui::OnDemand<ui::Image> picHunt{controls_};
-    ui::OnDemand<ui::Image> picAttack{controls_};
+    ui::ScrollBar* VScroll1 = nullptr;
+    ui::Label* lblHealthStr = nullptr;
+    ui::Label* lblHealth = nullptr;
+    ui::Image* picCharBig = nullptr;
+    ui::Label* lblSelCharType = nullptr;
+    ui::Label* lblName = nullptr;
+    ui::Label* lblCharObj1 = nullptr;
+    ui::Label* lblCharObj2 = nullptr;
+    ui::Label* lblCharObj3 = nullptr;
+    ui::Image* picBtn1 = nullptr;
+    ui::Image* picBtn2 = nullptr;
+    ui::Image* picBtn3 = nullptr;
+    ui::Label* lblPriGun = nullptr;
+    ui::Label* lblPriAmmo = nullptr;
+    ui::Label* lblSecGun = nullptr;
+    ui::Label* lblSecAmmo = nullptr;
+    ui::Combo* cmbGuns = nullptr;
+    ui::Combo* cmbPriAmmo = nullptr;
+    ui::Combo* cmbSecGuns = nullptr;
+    ui::Combo* cmbSecAmmo = nullptr;
+    ui::Label* lblCS = nullptr;
+    ui::Label* lblDraw = nullptr;
+    ui::Label* lblBehavior = nullptr;
+    ui::Label* lblFlee = nullptr;
+    ui::Label* lblStay = nullptr;
+    ui::Label* lblGuard = nullptr;
+    ui::Label* lblWander = nullptr;
+    ui::Label* lblHunt = nullptr;
+    ui::Label* lblAttack = nullptr;
+    ui::Image* picCS = nullptr;
+    ui::Image* picDraw = nullptr;
+    ui::Image* picFlee = nullptr;
+    ui::Image* picStay = nullptr;
+    ui::Image* picGuard = nullptr;
+    ui::Image* picWander = nullptr;
+    ui::Image* picHunt = nullptr;
+    ui::Image* picAttack = nullptr;
 
-    ui::ControlArray<ui::Image> picCharSmall{controls_};
-    ui::OnDemand<ui::PictureButton> picCharsUp{controls_};
-    ui::OnDemand<ui::PictureButton> picCharsDown{controls_};
-    ui::OnDemand<ui::Label> lblPicType{controls_};
-    ui::OnDemand<ui::Label> lblPicName{controls_};
+    ui::ControlArray<ui::Image> picCharSmall;
+    ui::PictureButton* picCharsUp = nullptr;
+    ui::PictureButton* picCharsDown = nullptr;
+    ui::Label* lblPicType = nullptr;
+    ui::Label* lblPicName = nullptr;
 
-    ui::OnDemand<ui::Label> Label1{controls_};
-    ui::OnDemand<ui::Label> Label2{controls_};
-    ui::OnDemand<ui::Label> Label3{controls_};
-    ui::ControlArray<ui::Label> lblCell{controls_};
-    ui::ControlArray<ui::Image> picCell{controls_};
-    ui::ControlArray<ui::Image> picVornCell{controls_};
-    ui::ControlArray<ui::Image> picE2Cell{controls_};
-    ui::OnDemand<ui::PictureButton> picCellUp{controls_};
-    ui::OnDemand<ui::PictureButton> picCellDown{controls_};
-    ui::OnDemand<ui::PictureButton> picAll{controls_};
-    ui::OnDemand<ui::PictureButton> picNone{controls_};
+    ui::Label* Label1 = nullptr;
+    ui::Label* Label2 = nullptr;
+    ui::Label* Label3 = nullptr;
+    ui::ControlArray<ui::Label> lblCell;
+    ui::ControlArray<ui::Image> picCell;
+    ui::ControlArray<ui::Image> picVornCell;
+    ui::ControlArray<ui::Image> picE2Cell;
+    ui::PictureButton* picCellUp = nullptr;
+    ui::PictureButton* picCellDown = nullptr;
+    ui::PictureButton* picAll = nullptr;
+    ui::PictureButton* picNone = nullptr;
 
-    ui::OnDemand<ui::PictureButton> picFrmMissions{controls_};
+    ui::PictureButton* picFrmMissions = nullptr;
 
-    ui::OnDemand<ui::PagedRowList> charRows{controls_};
-    ui::OnDemand<ui::PagedRowList> charPictures{controls_};
-    ui::OnDemand<ui::PagedRowList> cellRows{controls_};
+    ui::PagedRowList* charRows = nullptr;
+    ui::PagedRowList* charPictures = nullptr;
+    ui::PagedRowList* cellRows = nullptr;
 
-    // Shown, the screen has all its character rows.
+    // Shown, the screen has its picture strip listed and the cell rows in view made.
     void setVisible(bool visible) override;
 
   protected:
     void closeBox() override;
 
   private:
-    // Makes every control of the screen, then shows on them what the screen was asked to show
-    // before (pendingShows_).
-    void makeControls();
+    // The items of a row's type list.
+    static constexpr int kTypeSuspect = 0;
+    static constexpr int kTypeHostage = 1;
+    static constexpr int kTypeNone = 2;
+    // The type item of a class's side; -1 for a class of neither side.
+    static int sideType(std::string_view cls);
+    // The health bar's bounds.
+    static constexpr int kHealthLow = 21;
+    static constexpr int kHealthHigh = 100;
+
     void designRows();
     void designPanel();
     void designStripAndCells();
@@ -209,7 +217,8 @@ class FrmEntities : public ui::Form {
     // empty. Selects nothing; answers the index of the last item that is `name` (-1: none).
     int fillNames(int row, int type, std::string_view name = {});
     // Row r's name list by its type, showing the slot's name (the last equal item); a locked
-    // row's list holds that name alone.
+    // row's list holds that name alone, and so does an untyped row's when its slot holds a
+    // character of neither side.
     void showRowName(int row, bool wholeList);
     // Selects name item `item` (clamped to the last name) of the row and makes the new
     // character; with no names the slot is freed as "None" frees it.
@@ -221,13 +230,29 @@ class FrmEntities : public ui::Form {
     void showRadio(ui::Image& radio, bool on);
     // Shows a flag on its toggle: 1 on, 0 off, any other value keeps the picture.
     void showFlag(ui::Image& toggle, int flag);
+    // The health as a bar value: digits only (any length), clamped to the bar's bounds.
+    static std::optional<int> healthValue(std::string_view health);
     // The bar and lblHealth show the health; digits only are clamped to 21..100 and returned,
     // other text is shown as it is and nothing is returned.
     std::optional<std::string> showHealth(const std::string& health);
     // Each gun and ammunition list shows the item of the slot's value, or none.
     void showGunLists(std::size_t slot);
+    // The eight behaviour toggles, in the panel's order from the top: each a caption over its
+    // radio, the slot's flag the radio shows, and the model's state that its click sets.
+    struct BehaviourToggle {
+        ui::Label* FrmEntities::*label;
+        ui::Image* FrmEntities::*pic;
+        void (FrmEntities::*click)();
+        std::string_view caption;
+        twips::Box labelBox;
+        twips::Box picBox;
+        bool behaviour;  // one of the start behaviours, captioned in grey
+        int CharacterSlot::*flag;
+        int Model::*state;
+    };
+    static const std::array<BehaviourToggle, 8> kToggles;
     // A behaviour toggle's click: flips the current slot's flag and the model's toggle state.
-    void toggle(int CharacterSlot::*flag, int& state, ui::Image& pic);
+    void toggle(ui::Image* FrmEntities::*pic);
     void objectiveClick(ui::Image& on, ui::Image& off1, ui::Image& off2, std::string_view suspect,
                         std::string_view hostage);
     void setCellSelections(int flag);
@@ -255,30 +280,12 @@ class FrmEntities : public ui::Form {
     std::string radioDir_;
     std::string radioOn_;
     std::string radioOff_;
-    // What the steps that may come before the controls are made show on them: the screen's
-    // load, the character rows' creation, the list build's reset, the cell rows' rebuild. What
-    // such a step does to the model is done at once; what it shows is shown now when the
-    // controls are made, else when they are, in the order the steps came.
-    enum class Step { Load, CharRows, ListReset, CellRows };
-    struct PendingShow {
-        Step step;
-        std::function<void()> show;
-    };
-    void showWhenMade(Step step, std::function<void()> show);
-    std::vector<PendingShow> pendingShows_;
-    // The load's part on the controls; the gun lists are filled with the items given (none:
-    // left as they are).
-    void showLoad(const std::optional<std::vector<std::string>>& priGuns,
-                  const std::optional<std::vector<std::string>>& secGuns);
-
     // The descriptions of the guns as a gun list holds them; false when they are so already.
     static bool takeGunItems(const Table<GunEntry>& guns, std::vector<std::string>& items);
     // The gun lists hold the model's gun descriptions (refilled when the tables changed).
     void syncGunLists();
-    // The gun lists filled, each showing its first gun (none when empty); left to do by a
-    // reset of the hidden screen until it is shown or shows a slot.
+    // The gun lists filled, each showing its first gun (none when empty).
     void resetGunLists();
-    bool gunListsToReset_ = false;
     // The descriptions the two gun lists hold, as syncGunLists filled them.
     std::vector<std::string> priGunItems_;
     std::vector<std::string> secGunItems_;

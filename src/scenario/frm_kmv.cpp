@@ -1,7 +1,6 @@
 #include "scenario/frm_kmv.h"
 
 #include <QPalette>
-#include <QScopeGuard>
 #include <array>
 #include <exception>
 #include <filesystem>
@@ -75,23 +74,47 @@ ui::Label* designLabel(QWidget* window, const twips::Box& box, double points, bo
     return label;
 }
 
-// The look of the window's text boxes: grey text on dark grey, as readable disabled as enabled
-// (the preview shows its texts in disabled boxes). Their font is the window's.
-void textBoxLook(QWidget& text) {
-    QPalette pal = text.palette();
+// A text box in the window's look: grey text on dark grey, as readable disabled as enabled (the
+// preview shows its texts in disabled boxes). Its font is the window's.
+ui::MultiLineTextBox* designTextBox(QWidget* window, const twips::Box& box) {
+    auto* text = new ui::MultiLineTextBox(window);
+    twips::place(*text, box);
+    QPalette pal = text->palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Base, kTextBoxBack);
         pal.setColor(group, QPalette::Text, kLightGrey);
     }
-    text.setPalette(pal);
+    text->setPalette(pal);
+    return text;
 }
 
 std::string numberText(int n) {
     return std::to_string(n);
 }
 
-std::string backgroundPath(const Model& m) {
-    return m.gMissionsArtDir + "Scn_MISSION_background.bmp";
+// The details of the duplicate-characters refusal: each name that more than one of the rows
+// 1..rows holds, with those rows. Empty when no name is held twice.
+std::string duplicateCharacters(const Model& m, std::size_t rows) {
+    std::string details;
+    std::vector<bool> told(rows + 1, false);
+    for (std::size_t i = 1; i <= rows; ++i) {
+        const CharacterSlot& slot = m.gSlots[i];
+        if (told[i] || !slot.inUse()) {
+            continue;
+        }
+        std::string holders;
+        for (std::size_t j = i + 1; j <= rows; ++j) {
+            if (m.gSlots[j].Name == slot.Name) {
+                holders += ", " + std::to_string(j);
+                told[j] = true;
+            }
+        }
+        if (!holders.empty()) {
+            details += (details.empty() ? "" : "\n") + std::string("Name: ") + slot.Name +
+                       "\nRows: " + std::to_string(i) + holders;
+        }
+    }
+    return details;
 }
 
 }  // namespace
@@ -103,36 +126,7 @@ FrmKMV::FrmKMV(ui::WindowRegistry& forms) : Form(forms) {
     // The window's font is that of its text boxes, which take it as they are made: a font set on
     // a text box afterwards lays its text out again.
     setFont(ui::designFont(9.75, true));
-    beginReads();
     designControls();
-}
-
-void FrmKMV::beginReads() {
-    const Model& m = model();
-    startScan_ = std::make_unique<SharedScan>(m.gScenariosDir);
-    startScan_->begin();
-    // The reads only read the model's folders.
-    catalogueRead_.emplace([&m] { return readCatalogue(m); });
-    priGunsRead_.emplace([&m] { return readGunList(m, GunList::Primary); });
-    secGunsRead_.emplace([&m] { return readGunList(m, GunList::Secondary); });
-    mapsRead_.emplace([&m] { return readStartMaps(m); });
-    backgroundRead_.emplace([path = backgroundPath(m)] { return ui::readImage(path); });
-    // The map list, the longest read, on a thread of its own.
-    mapsReader_ = runAside([this] { mapsRead_->run(); });
-    reader_ = runAside([this] {
-        catalogueRead_->run();
-        priGunsRead_->run();
-        secGunsRead_->run();
-    });
-    pictureReader_ = runAside([this] { backgroundRead_->run(); });
-
-    std::vector<std::string> faces;
-    for (const DesignedButton& button : kButtons) {
-        for (std::string& path : ui::loadFacePaths(m, *button.design)) {
-            faces.push_back(std::move(path));
-        }
-    }
-    readPicturesAhead(std::move(faces));
 }
 
 void FrmKMV::designControls() {
@@ -145,11 +139,10 @@ void FrmKMV::designControls() {
         this->*button.button = new ui::PictureButton(this, m, *button.design);
     }
 
-    // Each box is made when first needed: at start-up they are empty.
-    txtFullDesc.design(this, {4560, 1905, 3855, 1980}, textBoxLook);
-    txtLoadingText.design(this, {4560, 4380, 3855, 585}, textBoxLook);
-    txtObjStrings.design(this, {4305, 5580, 6750, 2310}, textBoxLook);
-    txtObjStrings.setReadOnly(true);
+    txtFullDesc = designTextBox(this, {4560, 1905, 3855, 1980});
+    txtLoadingText = designTextBox(this, {4560, 4380, 3855, 585});
+    txtObjStrings = designTextBox(this, {4305, 5580, 6750, 2310});
+    txtObjStrings->setReadOnly(true);
 
     lblLoadingText = designLabel(this, {4560, 4005, 3825, 330}, 9.75, true, QColor(255, 0, 0));
     lblMapName = designLabel(this, {5160, 1560, 3135, 255}, 9.75, true, kLightGrey);
@@ -205,34 +198,29 @@ void FrmKMV::designControls() {
 // Load
 
 void FrmKMV::Form_Load() {
-    // The faces read ahead serve this load only, however it ends.
-    const auto picturesAheadEnd = qScopeGuard([this] { endPicturesAhead(); });
-
     Model& m = model();
     m.startUp();
     MapIdx = 1;
     mode_ = Mode::Browse;
 
     ui::sAdoptControls(
-        *picBackground, {},
+        *picBackground, m.gMissionsArtDir + "Scn_MISSION_background.bmp",
         {picEstab, lblLoadingText, picEdit, picDelete, picScenLstUp, picScenLstDown, picMapNameR,
-         lblMapName, picMapNameL, &txtObjStrings.shown(), lblSuspectCnt, lblCivilianCnt,
-         lblHostageCnt, &lblScenName[0], lblSuspects, lblCivilians, lblHostages, picCampaign});
+         lblMapName, picMapNameL, txtObjStrings, lblSuspectCnt, lblCivilianCnt, lblHostageCnt,
+         &lblScenName[0], lblSuspects, lblCivilians, lblHostages, picCampaign});
     for (const DesignedButton& button : kButtons) {
         (this->*button.button)->showFirstFace();
     }
     lblLoadingText->setCaption(gStrLoadingText);
-    txtFullDesc.setEnabled(false);
-    txtLoadingText.setEnabled(false);
+    ui::setEnabled(*txtFullDesc, false);
+    ui::setEnabled(*txtLoadingText, false);
 
     FrmEntities& entities = forms().get<FrmEntities>();
     entities.sCreateCharRows();
     readDataFiles();
 
     // The map list; writing the first map into the label builds its list and picture.
-    StartMaps start = mapsRead_->take(helpScan());
-    firstEstab_ = std::move(start.firstEstab);
-    const MapListRead maps = putMapList(m, std::move(start.list));
+    const MapListRead maps = sGetMaps(m);
     if (maps.mapListError) {
         try {
             std::rethrow_exception(maps.mapListError);
@@ -242,23 +230,13 @@ void FrmKMV::Form_Load() {
     }
     lblMapName->setCaption(m.gMapCount() > 0 ? m.gMapNames[1] : std::string());
 
-    // The first map's cell groups, read with the map list; a map without them starts with none,
-    // silently.
-    m.clearCellGroups();
-    if (start.firstGroups) {
-        m.gCellGroups = std::move(*start.firstGroups);
+    // The first map's cell groups; a map without them starts with none, silently.
+    try {
+        sLoadCellGroups(m, m.gSelMapName);
+    } catch (const CoreError&) {
+        m.clearCellGroups();
     }
     entities.sRebuildCellRows();
-
-    // The background picture last: the reading thread has decoded it meanwhile.
-    if (std::optional<QImage> image = backgroundRead_->take(helpScan())) {
-        picBackground->setPicture(backgroundPath(m), QPixmap::fromImage(std::move(*image)));
-    }
-}
-
-std::function<bool()> FrmKMV::helpScan() {
-    // A start-up read still under way on its thread: the scenario scan goes on here meanwhile.
-    return [this] { return startScan_ && !startScanTaken_ && startScan_->helpOnce(); };
 }
 
 void FrmKMV::readDataFiles() {
@@ -267,7 +245,7 @@ void FrmKMV::readDataFiles() {
         messages().ok(std::string(gStrDataFileUnreadable) + m.gameRelative(error.file()));
     };
     try {
-        putCatalogue(m, catalogueRead_->take(helpScan()));
+        sReadCharDat(m);
     } catch (const CoreError& error) {
         m.gCatalogue.clear();
         m.gSuspectNames.clear();
@@ -275,13 +253,13 @@ void FrmKMV::readDataFiles() {
         tell(error);
     }
     try {
-        m.gPriGuns = priGunsRead_->take(helpScan());
+        sLoadPriGuns(m);
     } catch (const CoreError& error) {
         m.gPriGuns.clear();
         tell(error);
     }
     try {
-        m.gSecGuns = secGunsRead_->take(helpScan());
+        sLoadSecGuns(m);
     } catch (const CoreError& error) {
         m.gSecGuns.clear();
         tell(error);
@@ -300,7 +278,7 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
     lblScenName.unloadAll();
     rowFiles_.assign(1, std::string());
     rowNames_.assign(1, std::string());
-    const std::vector<ScannedScenario> scan = scanScenarios();
+    const std::vector<ScannedScenario> scan = sScanScenarios(model().gScenariosDir);
     for (const ScannedScenario* file : scenariosOfMap(scan, vName)) {
         rowNames_.push_back(file->ListedName);
         rowFiles_.push_back(file->FileName);
@@ -313,9 +291,9 @@ void FrmKMV::sLoadScenLst(const std::string& vName) {
     picCancel->disable();
     picSave->disable();
     picDelete->disable();
-    txtFullDesc.clear();
-    txtLoadingText.clear();
-    txtObjStrings.clear();
+    txtFullDesc->clear();
+    txtLoadingText->clear();
+    txtObjStrings->clear();
     showCounts({}, {}, {}, {});
     mode_ = Mode::Browse;
 
@@ -333,17 +311,9 @@ void FrmKMV::buildScenRow() {
     row.setVisible(scenList->showsNew(top));
 }
 
-std::vector<ScannedScenario> FrmKMV::scanScenarios() {
-    if (startScan_ && !startScanTaken_) {
-        startScanTaken_ = true;
-        return startScan_->take();
-    }
-    return sScanScenarios(model().gScenariosDir);
-}
-
-FrmKMV::EstabRead FrmKMV::readEstab(const Model& m, const std::string& map) {
-    const std::string folder = m.gScenShellDir + "Estab\\";
-    const std::string wanted = map + ".bmp";
+void FrmKMV::sLoadEstab(const std::string& vName) {
+    const std::string folder = model().gScenShellDir + "Estab\\";
+    const std::string wanted = vName + ".bmp";
     // The picture named as the map, in any letter case: a name spelled as the map is looked up
     // at once, and the folder is listed only when that finds no file.
     std::string file = "missionmod.bmp";
@@ -363,38 +333,14 @@ FrmKMV::EstabRead FrmKMV::readEstab(const Model& m, const std::string& map) {
             // no pictures at all: none is shown
         }
     }
-    EstabRead read{map, folder + file, {}};
-    read.image = ui::readImage(read.path);
-    return read;
-}
-
-FrmKMV::StartMaps FrmKMV::readStartMaps(const Model& m) {
-    MapList list = readMapList(m);
-    // The map that Form_Load shows first: the list's first, or none.
-    const std::string first = list.names.count() > 0 ? list.names[1] : std::string();
-    StartMaps start{std::move(list), readEstab(m, first), std::nullopt};
-    try {
-        start.firstGroups = sReadCellGroups(m, first);
-    } catch (const CoreError&) {
-        // none
-    }
-    return start;
-}
-
-void FrmKMV::sLoadEstab(const std::string& vName) {
-    EstabRead read = firstEstab_ && firstEstab_->map == vName ? std::move(*firstEstab_)
-                                                              : readEstab(model(), vName);
-    firstEstab_.reset();
     picEstab->clearPicture();
-    if (read.image) {
-        picEstab->setPicture(read.path, QPixmap::fromImage(std::move(*read.image)));
-    }
+    picEstab->setPicture(folder + file);
 }
 
 void FrmKMV::lblMapName_Change() {
     Model& m = model();
     m.gSelMapName = lblMapName->caption();
-    txtFullDesc.clear();
+    txtFullDesc->clear();
     lblCreating->hide();
     sLoadScenLst(m.gSelMapName);
     sLoadEstab(m.gSelMapName);
@@ -450,8 +396,8 @@ void FrmKMV::lblScenName_Click(int Index) {
     }
     m.gPreviewRead = false;
     applyScenarioRead(m, read);
-    txtFullDesc.setText1252(read.FullDesc.value_or(std::string()));
-    txtLoadingText.setText1252(read.LoadingText.value_or(std::string()));
+    txtFullDesc->setText1252(read.FullDesc.value_or(std::string()));
+    txtLoadingText->setText1252(read.LoadingText.value_or(std::string()));
 
     picDelete->enable();
     picEdit->enable();
@@ -496,15 +442,15 @@ void FrmKMV::picEdit_Click() {
     m.gEditScenName = file.substr(0, file.rfind('.'));
     picSave->enable();
     picNew->disable();
-    txtFullDesc.setEnabled(true);
-    txtLoadingText.setEnabled(true);
+    ui::setEnabled(*txtFullDesc, true);
+    ui::setEnabled(*txtLoadingText, true);
     mode_ = Mode::Edit;
 
     m.gCellGroups = std::move(*groups);
     m.clearEverySlot();
     const ObjectiveRecount recount = applyScenarioRead(m, read);
-    txtFullDesc.setText1252(read.FullDesc.value_or(std::string()));
-    txtLoadingText.setText1252(read.LoadingText.value_or(std::string()));
+    txtFullDesc->setText1252(read.FullDesc.value_or(std::string()));
+    txtLoadingText->setText1252(read.LoadingText.value_or(std::string()));
     showCounts(numberText(recount.SuspectCount), numberText(recount.HostageCount),
                numberText(recount.CivilianCount), recount.ObjStrings);
 
@@ -545,8 +491,8 @@ void FrmKMV::enterBrowse() {
     picNew->enable();
     picMapNameR->enable();
     picMapNameL->enable();
-    txtFullDesc.setEnabled(false);
-    txtLoadingText.setEnabled(false);
+    ui::setEnabled(*txtFullDesc, false);
+    ui::setEnabled(*txtLoadingText, false);
     mode_ = Mode::Browse;
 }
 
@@ -590,12 +536,12 @@ void FrmKMV::sStartNewScenario(const std::string& name, Table<CellGroup> groups)
     picDelete->disable();
     picSave->disable();
 
-    txtFullDesc.clear();
-    txtLoadingText.clear();
-    txtObjStrings.clear();
+    txtFullDesc->clear();
+    txtLoadingText->clear();
+    txtObjStrings->clear();
     showCounts({}, {}, {}, {});
-    txtFullDesc.setEnabled(true);
-    txtLoadingText.setEnabled(true);
+    ui::setEnabled(*txtFullDesc, true);
+    ui::setEnabled(*txtLoadingText, true);
     mode_ = Mode::Create;
 
     m.gCellGroups = std::move(groups);
@@ -613,20 +559,16 @@ bool FrmKMV::picSave_Click() {
     }
     Model& m = model();
     const std::size_t rows = std::min(kCharacterRows, m.gSlots.count());
-    for (std::size_t i = 1; i <= rows; ++i) {
-        for (std::size_t j = i + 1; j <= rows; ++j) {
-            if (m.gSlots[i].inUse() && m.gSlots[i].Name == m.gSlots[j].Name) {
-                messages().ok(gStrDuplicateChars);
-                FrmEntities& entities = forms().get<FrmEntities>();
-                entities.show();
-                entities.raise();
-                return false;
-            }
-        }
+    if (const std::string duplicates = duplicateCharacters(m, rows); !duplicates.empty()) {
+        messages().ok(gStrDuplicateChars, duplicates);
+        FrmEntities& entities = forms().get<FrmEntities>();
+        entities.show();
+        entities.raise();
+        return false;
     }
 
-    const MissionTexts texts{m.gSelMapName, txtFullDesc.text1252().value_or(std::string()),
-                             txtLoadingText.text1252().value_or(std::string())};
+    const MissionTexts texts{m.gSelMapName, txtFullDesc->text1252().value_or(std::string()),
+                             txtLoadingText->text1252().value_or(std::string())};
     try {
         sRecountObjectives(m, kMissionLineBreak);
         sSaveScenario(m, texts);
@@ -710,7 +652,7 @@ void FrmKMV::showCounts(const std::string& suspects, const std::string& hostages
     lblSuspectCnt->setCaption(suspects);
     lblHostageCnt->setCaption(hostages);
     lblCivilianCnt->setCaption(civilians);
-    txtObjStrings.setText1252(objectives);
+    txtObjStrings->setText1252(objectives);
 }
 
 }  // namespace vh

@@ -3,20 +3,11 @@
 // entity screen and the campaign editor from here.
 #pragma once
 
-#include <QImage>
-#include <functional>
-#include <future>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "data/catalogue.h"
-#include "data/gun_lists.h"
-#include "data/map_list.h"
 #include "data/model.h"
-#include "data/scenario_scan.h"
-#include "data/shared_task.h"
 #include "ui/control_array.h"
 #include "ui/form.h"
 #include "ui/label.h"
@@ -103,9 +94,9 @@ class FrmKMV : public ui::Form {
     ui::PictureButton* picScenLstDown;
     ui::PictureButton* picMapNameL;
     ui::PictureButton* picMapNameR;
-    ui::LazyMultiLineTextBox txtFullDesc;
-    ui::LazyMultiLineTextBox txtLoadingText;
-    ui::LazyMultiLineTextBox txtObjStrings;
+    ui::MultiLineTextBox* txtFullDesc;
+    ui::MultiLineTextBox* txtLoadingText;
+    ui::MultiLineTextBox* txtObjStrings;
     ui::Label* lblLoadingText;
     ui::Label* lblMapName;
     ui::Label* lblCreating;
@@ -127,15 +118,7 @@ class FrmKMV : public ui::Form {
     void closeBox() override;
 
   private:
-    // Begins the reads of the start-up on threads of their own, so that the files are read while
-    // the controls are built and the entity screen loads: the scan of the Scenarios folder, the
-    // map list (with the first map's picture) on a thread, the data files on another in turn, and
-    // the background picture on a third. Form_Load takes each where it used to read it, does
-    // itself what no thread has begun by then, and scans scenario files while it waits.
-    void beginReads();
     void designControls();
-    // The scan that the start-up began, the first time; a scan of its own every later time.
-    std::vector<ScannedScenario> scanScenarios();
     void readDataFiles();
     // Makes the next row of the scenario list under the last one made, shown as the list shows a
     // row made now.
@@ -148,38 +131,7 @@ class FrmKMV : public ui::Form {
     // Unloads the entity screen and this window.
     void closeWindows();
 
-    // A map's establishing picture as read from its file; no image when none could be read.
-    struct EstabRead {
-        std::string map;
-        std::string path;
-        std::optional<QImage> image;
-    };
-    static EstabRead readEstab(const Model& m, const std::string& map);
-    // The map list, and the establishing picture and the cell groups (none when they cannot be
-    // read) of the map that the start-up shows first.
-    struct StartMaps {
-        MapList list;
-        EstabRead firstEstab;
-        std::optional<Table<CellGroup>> firstGroups;
-    };
-    static StartMaps readStartMaps(const Model& m);
-    // What a wait for a start-up read does meanwhile: a batch of the scenario scan.
-    std::function<bool()> helpScan();
-
     Mode mode_ = Mode::Browse;
-    std::optional<EstabRead> firstEstab_;  // the start-up's, until sLoadEstab shows it
-    // The reads that beginReads began, each taken once by Form_Load (every later list scans anew).
-    std::optional<SharedTask<Catalogue>> catalogueRead_;
-    std::optional<SharedTask<Table<GunEntry>>> priGunsRead_;
-    std::optional<SharedTask<Table<GunEntry>>> secGunsRead_;
-    std::optional<SharedTask<StartMaps>> mapsRead_;
-    std::optional<SharedTask<std::optional<QImage>>> backgroundRead_;
-    std::unique_ptr<SharedScan> startScan_;  // kept, once taken, until the window goes
-    bool startScanTaken_ = false;
-    // The threads that begin the reads above; a window that goes waits for them.
-    std::future<void> mapsReader_;
-    std::future<void> reader_;
-    std::future<void> pictureReader_;
     std::vector<std::string> rowFiles_;  // element k: the file of row k; element 0 unused
     std::vector<std::string> rowNames_;  // element k: the caption of row k, until it is made
 };

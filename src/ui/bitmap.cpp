@@ -5,8 +5,11 @@
 #include <QImageReader>
 #include <QPainter>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
+#include <variant>
 
+#include "data/bitmap_file.h"
 #include "data/errors.h"
 #include "data/fsys.h"
 #include "ui/twips.h"
@@ -15,48 +18,22 @@ namespace vh::ui {
 
 namespace {
 
-// The picture of a Windows bitmap of 24 bits a pixel without compression, the kind that the
-// game's art is made of, decoded in one pass over its rows: as the toolkit's reader decodes it,
-// but several times faster. A null image for every other kind of file, and for one whose header
-// and size disagree: the toolkit's reader takes those.
-QImage decodePlainBitmap(std::string_view bytes) {
-    const auto* data = reinterpret_cast<const uchar*>(bytes.data());
-    const auto u16 = [data](std::size_t at) {
-        return static_cast<std::uint32_t>(data[at] | (data[at + 1] << 8));
-    };
-    const auto u32 = [&u16](std::size_t at) { return u16(at) | (u16(at + 2) << 16); };
-    constexpr std::size_t kFileHeader = 14;
-    constexpr std::size_t kInfoHeader = 40;
-    if (bytes.size() < kFileHeader + kInfoHeader || data[0] != 'B' || data[1] != 'M') {
+// The picture of a plain 24-bit bitmap (bitmap_file.h): as the toolkit's reader decodes it, but
+// several times faster. A null image for every other kind of file: the toolkit's reader takes it.
+QImage plainBitmapImage(std::string_view bytes) {
+    const auto decoded = decodePlainBitmap(bytes);
+    const auto* bitmap = std::get_if<BitmapPixels>(&decoded);
+    if (bitmap == nullptr) {
         return {};
     }
-    const std::uint32_t pixelsAt = u32(10);
-    const std::uint32_t headerSize = u32(14);
-    const auto width = static_cast<std::int32_t>(u32(18));
-    const auto height = static_cast<std::int32_t>(u32(22));
-    constexpr std::int32_t kLargest = 32767;
-    if (headerSize < kInfoHeader || u16(26) != 1 || u16(28) != 24 || u32(30) != 0 || width <= 0 ||
-        width > kLargest || height == 0 || height < -kLargest || height > kLargest) {
-        return {};
-    }
-    const int rows = height < 0 ? -height : height;
-    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-    if (pixelsAt < kFileHeader + headerSize || pixelsAt > bytes.size() ||
-        (bytes.size() - pixelsAt) / stride < static_cast<std::size_t>(rows)) {
-        return {};
-    }
-    QImage image(width, rows, QImage::Format_RGB32);
+    QImage image(bitmap->Width, bitmap->Height, QImage::Format_RGB32);  // pixels as 0xFFRRGGBB
     if (image.isNull()) {
         return {};
     }
-    for (int y = 0; y < rows; ++y) {
-        // Rows are stored from the bottom up unless the height is negative; pixels as B, G, R.
-        const std::size_t stored = static_cast<std::size_t>(height > 0 ? rows - 1 - y : y);
-        const uchar* in = data + pixelsAt + stored * stride;
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, in += 3) {
-            out[x] = qRgb(in[2], in[1], in[0]);
-        }
+    const std::size_t row = static_cast<std::size_t>(bitmap->Width);
+    for (int y = 0; y < bitmap->Height; ++y) {
+        std::memcpy(image.scanLine(y), bitmap->Pixels.data() + static_cast<std::size_t>(y) * row,
+                    row * sizeof(std::uint32_t));
     }
     return image;
 }
@@ -70,7 +47,7 @@ std::optional<QImage> readImage(std::string_view path) {
     } catch (const CoreError&) {
         return std::nullopt;
     }
-    QImage image = decodePlainBitmap(bytes);
+    QImage image = plainBitmapImage(bytes);
     if (image.isNull() && !image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
                                               static_cast<int>(bytes.size()))) {
         return std::nullopt;

@@ -14,8 +14,7 @@ namespace vh::ui {
 // The picture in the file at the path (a model path: any letter case, "\" or "/"), read from
 // disk each time; nothing when the file is missing or is no picture.
 std::optional<QPixmap> loadBitmap(std::string_view path);
-// The same picture as an image, which any thread may read and decode: a window can have a large
-// picture read while it builds its controls.
+// The same picture as an image.
 std::optional<QImage> readImage(std::string_view path);
 
 // A control whose face is a bitmap and whose size is the bitmap's. Its size is the design's

@@ -1,10 +1,7 @@
 #include "ui/combo.h"
 
-#include <QPainter>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
 #include <QWheelEvent>
 
 #include "data/text.h"
@@ -112,44 +109,6 @@ void Combo::setDesignFont(const QFont& font) {
 void Combo::showIndex(int index) {
     const QSignalBlocker block(this);
     setCurrentIndex(index);
-}
-
-void Combo::paintEvent(QPaintEvent* /*event*/) {
-    if (keepsFace_) {
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        const KeptFace::Shown shown{static_cast<int>(option.state),
-                                    static_cast<qint64>(option.activeSubControls) |
-                                        static_cast<qint64>(option.textAlignment) << 32 |
-                                        static_cast<qint64>(option.frame) << 48 |
-                                        static_cast<qint64>(option.editable) << 49 |
-                                        static_cast<qint64>(option.direction) << 50,
-                                    (currentIndex() < 0 ? placeholderText() : option.currentText) +
-                                        u'|' + QString::number(option.currentIcon.cacheKey())};
-        if (keptFace_.paint(*this, shown, [this](QPaintDevice& face) { drawFace(face); })) {
-            return;
-        }
-    } else {
-        keptFace_.forget();
-    }
-    drawFace(*this);
-}
-
-void Combo::drawFace(QPaintDevice& device) {
-    QStylePainter painter(&device, this);
-    painter.setFont(font());  // as a painter on the list itself starts
-    painter.setPen(palette().color(QPalette::Text));
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    if (currentIndex() < 0) {
-        if (placeholderText().trimmed().isEmpty()) {
-            return;  // a blank placeholder and no icon draw no pixel
-        }
-        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
-        option.currentText = placeholderText();
-    }
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void Combo::wheelEvent(QWheelEvent* event) {

@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/kept_face.h"
-
 namespace vh::ui {
 
 // Items that many lists show alike (the route lists of every row of a screen): made once and
@@ -60,29 +58,16 @@ class Combo : public QComboBox {
     // the list is first opened takes the list's font anyway.
     void setDesignFont(const QFont& font);
 
-    // The list's face is drawn once and kept while nothing that it shows changes: its state,
-    // text, look, place and the picture of its container under it. For a list straight on a
-    // picture box that fills its ground, with no other control under or over it.
-    void setKeepsFace(bool keep) { keepsFace_ = keep; }
-
   signals:
     void Click();
 
   protected:
     void wheelEvent(QWheelEvent* event) override;
-    // An unselected list shows its frame alone: its placeholder is blank, nothing to draw.
-    void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The face as the toolkit draws it, onto the device (the list itself or a picture of it).
-    void drawFace(QPaintDevice& device);
-
     // Before a change of the items: a list that shows shared items takes an empty list of its
     // own instead.
     void ownItems();
-
-    bool keepsFace_ = false;
-    KeptFace keptFace_;
 };
 
 }  // namespace vh::ui

@@ -5,9 +5,6 @@
 // Elements may also be reserved: they exist for every caller from then on, but their controls
 // are made only when one of them is first asked for (the array's maker creates it, with load).
 // A long list reserves its rows and makes only those that come into view.
-//
-// The array of a window whose controls are made on demand makes them (its template among them)
-// when an element is first asked for.
 #pragma once
 
 #include <QPointer>
@@ -18,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "ui/on_demand.h"
 #include "ui/twips.h"
 
 namespace vh::ui {
@@ -31,8 +27,6 @@ class ControlArray {
   public:
     ControlArray() = default;
     explicit ControlArray(W* templ) { setTemplate(templ); }
-    // The array of a window whose controls, the template among them, are made on demand.
-    explicit ControlArray(ControlsOnDemand& controls) : controls_(&controls) {}
 
     // The design template, element 0.
     void setTemplate(W* templ) {
@@ -63,9 +57,6 @@ class ControlArray {
     }
 
     W& operator[](int index) const {
-        if (!created(index) && controls_ != nullptr) {
-            controls_->make();
-        }
         if (!created(index) && reserved(index) && make_) {
             make_(index);
         }
@@ -150,7 +141,6 @@ class ControlArray {
     std::function<void(W&, int)> onLoad_;
     std::function<void(int)> make_;
     int reserved_ = 0;
-    ControlsOnDemand* controls_ = nullptr;
 };
 
 }  // namespace vh::ui

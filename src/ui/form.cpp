@@ -9,7 +9,6 @@
 #include "ui/messages.h"
 #include "ui/name_rows.h"
 #include "ui/picture_box.h"
-#include "ui/picture_read_ahead.h"
 #include "ui/twips.h"
 #include "ui/widget_text.h"
 #include "ui/window_registry.h"
@@ -25,20 +24,6 @@ Model& Form::model() const {
 
 Messages& Form::messages() const {
     return forms_.messages();
-}
-
-Form::~Form() = default;
-
-void Form::readPicturesAhead(std::vector<std::string> paths) {
-    picturesAhead_ = std::make_unique<PictureReadAhead>(std::move(paths));
-}
-
-void Form::endPicturesAhead() {
-    picturesAhead_.reset();
-}
-
-std::optional<QPixmap> Form::pictureReadAhead(const std::string& path) {
-    return picturesAhead_ ? picturesAhead_->picture(path) : std::nullopt;
 }
 
 Form* Form::of(const QWidget* control) {

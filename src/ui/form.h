@@ -3,16 +3,11 @@
 // through the guard.
 #pragma once
 
-#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <QtGlobal>
 #include <exception>
-#include <memory>
-#include <optional>
-#include <string>
 #include <utility>
-#include <vector>
 
 #include "ui/active_control.h"
 #include "ui/guard.h"
@@ -25,14 +20,12 @@ namespace vh::ui {
 
 class Messages;
 class PictureBox;
-class PictureReadAhead;
 class WindowRegistry;
 
 class Form : public QWidget {
     Q_OBJECT
   public:
     explicit Form(WindowRegistry& forms);
-    ~Form() override;
 
     WindowRegistry& forms() const { return forms_; }
     Model& model() const;
@@ -47,13 +40,6 @@ class Form : public QWidget {
     // The design of a screen of the campaign editor: the program's title, a fixed size (twips)
     // on black, centred on the screen, and its background box, designed and set as above.
     PictureBox* designScreen(int width, int height);
-
-    // The pictures the load shows, read on a thread while the window builds its controls; the
-    // faces painted meanwhile take them (see PictureReadAhead). The load ends them.
-    void readPicturesAhead(std::vector<std::string> paths);
-    void endPicturesAhead();
-    // The picture read ahead for the path, or nothing (then the disk).
-    std::optional<QPixmap> pictureReadAhead(const std::string& path);
 
     // The form the control lies in, or nothing for a control outside every form.
     static Form* of(const QWidget* control);
@@ -80,7 +66,6 @@ class Form : public QWidget {
     WindowRegistry& forms_;
     ActiveControl* activeControl_;
     QPointer<PictureBox> background_;
-    std::unique_ptr<PictureReadAhead> picturesAhead_;
 };
 
 // Runs a user event of the control through its form's guard. A control outside every form has

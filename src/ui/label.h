@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "ui/kept_face.h"
-
 namespace vh::ui {
 
 class Label : public QLabel {
@@ -22,24 +20,12 @@ class Label : public QLabel {
     // A new element of a control array takes the template's caption and look.
     void copyLookFrom(const Label& other);
 
-    // The label's face is drawn once and kept while nothing that it shows changes (see
-    // KeptFace): for a label straight on a picture box.
-    void setKeepsFace(bool keep) { keepsFace_ = keep; }
-
   signals:
     void Change();
     void Click();
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
   private:
     std::string caption_;
-    // The face as the toolkit draws a caption, onto the device (a picture of the label).
-    void drawFace(QPaintDevice& device);
-
-    bool keepsFace_ = false;
-    KeptFace keptFace_;
 };
 
 }  // namespace vh::ui

@@ -99,6 +99,7 @@ void PagedRowList::attachArrows(PictureButton& upArrow, PictureButton& downArrow
 void PagedRowList::attach(PictureButton& arrow, QTimer& timer, bool (PagedRowList::*step)()) {
     connect(&arrow, &PictureBox::MouseDown, &timer, qOverload<>(&QTimer::start));
     connect(&arrow, &PictureBox::MouseUp, &timer, &QTimer::stop);
+    connect(&arrow, &PictureBox::PressCancelled, &timer, &QTimer::stop);
     connect(&arrow, &PictureBox::Click, this, [this, step] { (this->*step)(); });
 }
 

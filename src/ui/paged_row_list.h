@@ -116,7 +116,7 @@ class PagedRowList : public QObject {
     bool down();
     bool up();
 
-    // Wires the arrows: MouseDown starts the arrow's timer, MouseUp stops it, each Click and
+    // Wires the arrows: MouseDown starts the arrow's timer, any release stops it, each Click and
     // each tick (every 100 ms) is one step. Hiding the window stops both timers.
     void attachArrows(PictureButton& upArrow, PictureButton& downArrow);
     QTimer& upTimer() { return upTimer_; }

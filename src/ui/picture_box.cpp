@@ -65,9 +65,14 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     const Pointer p = pointerOf(*event, event->button());
     const QPointer<PictureBox> self = this;
     userEvent(this, [&] {
+        if (!click) {
+            beforePressCancelled();
+            emit PressCancelled();
+            return;
+        }
         beforeMouseUp();
         emit MouseUp(p.button, p.shift, p.x, p.y);
-        if (click && self) {
+        if (self) {
             emit Click();
         }
     });
@@ -75,16 +80,10 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    click_.doubleClick();  // the release that follows raises MouseUp alone
+    click_.doubleClick();  // the release that follows ends no click
 }
 
 void sPaintButton(BitmapControl& button, std::string_view path) {
-    if (Form* form = Form::of(&button)) {
-        if (std::optional<QPixmap> picture = form->pictureReadAhead(std::string(path))) {
-            button.setPicture(path, *picture);
-            return;
-        }
-    }
     button.setPicture(path);
 }
 

@@ -32,12 +32,14 @@ class PictureBox : public BitmapControl, public FocusEvents {
 
   signals:
     // One press and release inside the box raise MouseDown, MouseUp, then Click; the Click
-    // comes also when the MouseUp has just disabled the box. A release outside raises MouseUp
-    // only. A double click raises nothing more than its second MouseUp.
+    // comes also when the MouseUp has just disabled the box. A press dragged off the box is
+    // cancelled: its release, away from the box, raises PressCancelled alone, and so does the
+    // second release of a double click (whose press raises nothing).
     void MouseDown(int Button, int Shift, int X, int Y);
     void MouseMove(int Button, int Shift, int X, int Y);
     void MouseUp(int Button, int Shift, int X, int Y);
     void Click();
+    void PressCancelled();
     void GotFocus();
     void LostFocus();
 
@@ -46,6 +48,7 @@ class PictureBox : public BitmapControl, public FocusEvents {
     virtual void beforeMouseDown() {}
     virtual void beforeMouseMove() {}
     virtual void beforeMouseUp() {}
+    virtual void beforePressCancelled() {}
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -54,17 +54,6 @@ Family familyOf(const Model& model, const ButtonDesign& design) {
             design.hasDisabledFace, std::string(design.pressedBase)};
 }
 
-std::vector<std::string> loadFacePaths(const Model& model, const ButtonDesign& design) {
-    const Family family = familyOf(model, design);
-    std::vector<std::string> paths;
-    for (const Face face : {design.first.face, Face::Disabled}) {
-        if (std::string path = facePath(family, face); !path.empty()) {
-            paths.push_back(std::move(path));
-        }
-    }
-    return paths;
-}
-
 PictureButton::PictureButton(QWidget* parent, const Model& model, const ButtonDesign& design)
     : PictureButton(parent, familyOf(model, design), design.rules) {
     setObjectName(toQString(design.name));
@@ -164,6 +153,12 @@ void PictureButton::beforeMouseUp() {
         case MouseUpFace::DisableButton:
             disable();
             break;
+    }
+}
+
+void PictureButton::beforePressCancelled() {
+    if (rules_.mouseDown == MouseDownFace::Pressed) {
+        paint(Face::Hover);
     }
 }
 

@@ -9,13 +9,14 @@
 //   MouseDown  pressed face ("3", arrows "down")
 //   MouseUp    hover face
 //   Click      the window's command only
+// A press dragged off the button and released away is cancelled: no MouseUp and no Click, and a
+// button that shows its pressed face shows its hover face again (it still holds the focus).
 // A few buttons differ (ButtonRules); their designs (button_designs.h) say which.
 #pragma once
 
 #include <QPointer>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "ui/picture_box.h"
 #include "ui/twips.h"
@@ -96,8 +97,6 @@ struct ButtonDesign {
 
 // The bitmaps of a button of a window's design, in the model's folders.
 Family familyOf(const Model& model, const ButtonDesign& design);
-// The faces a window's load may show a button of its design: its first face and its disabled one.
-std::vector<std::string> loadFacePaths(const Model& model, const ButtonDesign& design);
 
 class PictureButton : public PictureBox {
     Q_OBJECT
@@ -137,6 +136,7 @@ class PictureButton : public PictureBox {
     void beforeMouseDown() override;
     void beforeMouseMove() override;
     void beforeMouseUp() override;
+    void beforePressCancelled() override;
 
   private:
     Family family_;

@@ -1,4 +1,4 @@
-#include "campaign/campaign_entry.h"
+#include "data/campaign_entry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaign_files.h"
+#include "data/campaign_files.h"
 #include "data/errors.h"
 #include "data/model.h"
 #include "data/ui_texts.h"
@@ -539,6 +539,34 @@ TEST(RouteListsTest, MapsNamedBySomeFileThenTheEndsAndEachMapsScenariosOnce) {
     for (const Case& c : cases) {
         EXPECT_EQ(lists.choice(c.nextMap, c.nextScen), c.choice) << c.nextMap << " " << c.nextScen;
     }
+}
+
+TEST(RouteListsTest, NameEachStoredScenarioThatTheyNoLongerOfferOnce) {
+    Table<std::string> maps;
+    for (const char* map : {"Dock", "Harbor", "Roof"}) {
+        maps.add(map);
+    }
+    const std::vector<ScannedScenario> scan = {{"A.kmv", "A", {"Roof"}},
+                                               {"B.kmv", "B", {"Harbor"}}};
+    const std::vector<std::string> items = routeMapItems(maps, scan);
+    RouteLists lists(items, scan);
+    const auto route = [](const char* map, const char* scen) { return ShownRow{1, "", map, scen}; };
+    const std::vector<ShownRow> rows = {
+        route("Roof", "A"),               // listed
+        route("Roof", "GONE"),            // its map listed, the scenario not
+        route("Campaign--Success", ""),   // an end
+        route("Campaign--Failure", "A"),  // an end, whatever scenario it kept
+        route("Dock", "D"),               // a map no scenario names any more
+        route("Roof", "GONE"),            // named once
+        route("Harbor", "A"),             // a scenario listed under another map
+        route("", ""),                    // names nothing
+        route("roof", "A"),               // maps are matched exactly
+    };
+    EXPECT_EQ(unlistedScenarios(lists, rows),
+              (std::vector<StoredScenario>{
+                  {"Roof", "GONE"}, {"Dock", "D"}, {"Harbor", "A"}, {"roof", "A"}}));
+    EXPECT_TRUE(lists.offers("Harbor", "B"));
+    EXPECT_FALSE(lists.offers("Harbor", ""));
 }
 
 // A game folder with scenarios, a catalogue and a map list in the model.

@@ -1,4 +1,4 @@
-#include "campaign/campaign_files.h"
+#include "data/campaign_files.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include <string>
 #include <tuple>
 #include <utility>
-#include <variant>
 #include <vector>
 
 #include "data/errors.h"
@@ -163,10 +162,8 @@ TEST_P(CampaignGoldenTest, WritesBothFilesReadsTheEditorsFileBackAndWritesItAgai
     EXPECT_EQ(sSaveCampText(rows, "C.txt"), c.text);
     EXPECT_EQ(sSaveCampDat(rows, "C.dat"), c.game);
 
-    CampaignRows readBack;
-    storeCampRecords(readCampText(c.text, "C.txt"), readBack);
+    const CampaignRows readBack = readCampRows(c.text, "C.txt");
     EXPECT_EQ(writtenRows(readBack), writtenRows(rows));
-    EXPECT_EQ(readCampRows(c.text, "C.txt"), readBack) << "read straight into a table";
     EXPECT_EQ(sSaveCampText(readBack, "C.txt"), c.text);
     EXPECT_EQ(sSaveCampDat(readBack, "C.dat"), c.game);
 }
@@ -175,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(States, CampaignGoldenTest, ::testing::ValuesIn(goldenC
                          caseName<GoldenCase>);
 
 TEST(CampaignTextReadTest, AnEmptyFileReadsNoRecord) {
-    EXPECT_TRUE(readCampText("", "C.txt").empty());
+    EXPECT_TRUE(readCampRows("", "C.txt").empty());
 }
 
 TEST(CampaignTextReadTest, SkipsBlankLinesTakesLoneLineFeedsAndLetsALaterRecordReplace) {
@@ -184,75 +181,27 @@ TEST(CampaignTextReadTest, SkipsBlankLinesTakesLoneLineFeedsAndLetsALaterRecordR
         "1,\"M\",\"S\",\"first\",0,1,#TRUE#,1,\"\",\"\",\"\",5\n"
         "   \r\n"
         "1,\"M\",\"S\",\"second\",0,1,#FALSE#,1,\"\",\"\",\"\",6";  // no final line end
-    CampaignRows rows;
-    storeCampRecords(readCampText(bytes, "C.txt"), rows);
+    const CampaignRows rows = readCampRows(bytes, "C.txt");
     EXPECT_EQ(rows.get(1, 1).Condition, "second");
     EXPECT_FALSE(rows.get(1, 1).Enabled);
     EXPECT_EQ(rows.get(1, 1).NextEntry, 6);
-    EXPECT_EQ(readCampRows(bytes, "C.txt"), rows);
 }
 
 TEST(CampaignTextReadTest, TakesSpacesAroundFieldsAndTextsWithoutQuotes) {
-    const auto records = readCampText(R"(2 , MAPA ,"S" , "a, b",0, 3,#TRUE#,1,,"M","",7)", "C.txt");
-    ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].entry, 2);
-    EXPECT_EQ(records[0].row.Map, "MAPA");
-    EXPECT_EQ(records[0].row.Condition, "a, b");
-    EXPECT_EQ(records[0].row.RowNo, 3);
-    EXPECT_EQ(records[0].row.Media, "");
+    const CampaignRows rows =
+        readCampRows(R"(2 , MAPA ,"S" , "a, b",0, 3,#TRUE#,1,,"M","",7)", "C.txt");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows.get(2, 3).Map, "MAPA");
+    EXPECT_EQ(rows.get(2, 3).Condition, "a, b");
+    EXPECT_EQ(rows.get(2, 3).RowNo, 3);
+    EXPECT_EQ(rows.get(2, 3).Media, "");
 }
 
 TEST(CampaignTextReadTest, PlacesARecordByItsRowNumberField) {
-    CampaignRows rows;
-    storeCampRecords(readCampText(R"(9999,"M","S","c",0,100,#TRUE#,1,"","","",0)", "C.txt"), rows);
+    const CampaignRows rows =
+        readCampRows(R"(9999,"M","S","c",0,100,#TRUE#,1,"","","",0)", "C.txt");
     EXPECT_EQ(rows.get(9999, 100).RowNo, 100);
     EXPECT_TRUE(rows.inUse(9999, 100));
-}
-
-// The rows a file gives when read record by record, or the text of the error it gives.
-std::variant<CampaignRows, std::string> readByRecords(std::string_view bytes) {
-    try {
-        CampaignRows rows;
-        storeCampRecords(readCampText(bytes, "C.txt"), rows);
-        return rows;
-    } catch (const FormatError& e) {
-        return e.what();
-    }
-}
-
-std::variant<CampaignRows, std::string> readIntoTable(std::string_view bytes) {
-    try {
-        return readCampRows(bytes, "C.txt");
-    } catch (const FormatError& e) {
-        return e.what();
-    }
-}
-
-// A table is read from the form the editor writes in one pass, and from any other form field by
-// field; both read as the records do, at the edges of the editor's form and just past them.
-TEST(CampaignTextReadTest, ReadsTheEditorsFormAndOtherFormsAsTheRecordsDo) {
-    for (const std::string line : {
-             R"(0,"","","",0,0,#FALSE#,0,"","","",0)",
-             R"(9999,"M","S","c",-32768,100,#TRUE#,32767,"a, b"," x ",",",-0)",
-             R"(00012,"M","S","c",00000,00001,#TRUE#,1,"","","",5)",
-             R"(000012,"M","S","c",0,1,#TRUE#,1,"","","",5)",
-             R"(-0,"M","S","c",0,-0,#FALSE#,1,"","","",5)",
-             R"(12 ,"M","S","c",0,1,#TRUE#,1,"","","",5)",
-             R"(12,"M" ,"S","c",0,1,#TRUE#,1,"","","",5)",
-             R"(12,M,"S","c",0,1,#TRUE#,1,"","","",5)",
-             R"(12,"M","S","c",0,1,#TRUE#,1,"","","",5 )",
-             R"(12,"M","S","c",0,1,#TRUE#x,1,"","","",5)",
-             R"(12,"M","S","c",0,1,#TRUE#,1,"","","",32768)",
-             R"(12,"M","S","c",0,101,#TRUE#,1,"","","",5)",
-             R"(10000,"M","S","c",0,1,#TRUE#,1,"","","",5)",
-             R"(12,"M","S","c",0,1,#TRUE#,1,"","","",5,)",
-             R"(12,"M","S","c",0,1,#TRUE#,1,"","","no end,5)",
-         }) {
-        const std::string bytes = fileOf({R"(0,"","","",0,0,#FALSE#,0,"i","M","S",1)", line});
-        const auto expected = readByRecords(bytes);
-        const auto read = readIntoTable(bytes);
-        EXPECT_EQ(read, expected) << line;
-    }
 }
 
 TEST(CampaignTextWriteTest, RefusesTextsThatTheFilesCannotCarry) {

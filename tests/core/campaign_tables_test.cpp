@@ -1,4 +1,4 @@
-#include "campaign/campaign_tables.h"
+#include "data/campaign_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +72,7 @@ TEST(CampaignRowsTest, KeepsReferencesValidAsAnEntryGrowsAndCopiesDeep) {
     }
     EXPECT_EQ(&rows.row(5, 1), &first);
     EXPECT_EQ(first.Map, "MAPA");
-    // Rows of other entries, past a reserve and well beyond the storage made so far.
-    rows.reserve(50);
+    // Rows of many other entries.
     for (int e = 100; e < 400; ++e) {
         rows.row(e, 10).Map = "MAPC";
     }
@@ -91,7 +90,7 @@ TEST(CampaignRowsTest, KeepsReferencesValidAsAnEntryGrowsAndCopiesDeep) {
     EXPECT_EQ(rows.get(100, 100).Map, "MAPF");
     EXPECT_EQ(rows.get(101, 10).Map, "MAPC");
     EXPECT_EQ(rows.get(101, 11).Map, "MAPE");
-    EXPECT_EQ(rows.size(), 101u + 300u * 11u + 90u + 1u);
+    EXPECT_EQ(rows.size(), 100u + 300u + 3u);  // the rows written
 
     CampaignRows copy = rows;
     copy.row(5, 1).Map = "CHANGED";
@@ -115,12 +114,12 @@ TEST(CampaignRowsTest, MovesItsRowsAlongAndLeavesTheSourceEmptyAndUsable) {
     EXPECT_EQ(moved.size(), before.size());
     EXPECT_TRUE(rows.empty());  // NOLINT(bugprone-use-after-move): the source stays usable
     rows.row(3, 2).Map = "MAPC";
-    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows.size(), 1u);
 
     moved = std::move(rows);
     EXPECT_EQ(moved.get(3, 2).Map, "MAPC");
     EXPECT_FALSE(moved.inUse(9999, 100));
-    EXPECT_EQ(moved.size(), 3u);
+    EXPECT_EQ(moved.size(), 1u);
     EXPECT_TRUE(rows.empty());  // NOLINT(bugprone-use-after-move)
 }
 

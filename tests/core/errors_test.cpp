@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "campaign/campaign_files.h"
+#include "data/campaign_files.h"
 #include "data/cell_groups.h"
 #include "data/scenario_file.h"
 #include "scenario_example.h"

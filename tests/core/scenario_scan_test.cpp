@@ -1,19 +1,12 @@
 #include "data/scenario_scan.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "data/fsys.h"
-#include "data/shared_task.h"
 #include "support/file_lines.h"
 #include "support/game_folder_test.h"
 
@@ -155,104 +148,22 @@ TEST_F(ScenarioScanTest, EachFileOnceInListingOrderWithItsKeyLines) {
     EXPECT_TRUE(files[3].MapValues.empty());
 }
 
-TEST_F(ScenarioScanTest, AFolderScannedByManyThreadsKeepsTheListingOrder) {
-    // More files than one thread takes: the batches must join in the listing order, none lost,
-    // whichever thread scanned them.
-    constexpr int kFiles = 700;
-    for (int i = 0; i < kFiles; ++i) {
-        const std::string n = std::to_string(i);
-        scenario((i % 2 == 0 ? "s" : "S") + n + ".kmv", fileOf({"\tMapName\tMap" + n}));
-    }
-    const std::vector<std::string> listed =
-        fsys::list(model.gScenariosDir, "*.kmv", fsys::Entries::Files);
-    ASSERT_EQ(listed.size(), static_cast<std::size_t>(kFiles));
-
-    struct Case {
-        const char* what;
-        std::function<std::vector<ScannedScenario>()> scan;
-    };
-    const std::vector<Case> cases = {
-        {"the plain scan", [&] { return scan(); }},
-        {"a shared scan taken at once", [&] { return SharedScan(model.gScenariosDir).take(); }},
-        {"a shared scan begun, then taken",
-         [&] {
-             SharedScan shared(model.gScenariosDir);
-             shared.begin();
-             return shared.take();
-         }},
-        {"a shared scan helped by a thread waiting for other work, then taken",
-         [&] {
-             SharedScan shared(model.gScenariosDir);
-             shared.begin();
-             // The other work, on a thread of its own, ends once the waiting thread has found
-             // nothing more to help with.
-             std::atomic<bool> begun{false};
-             std::atomic<bool> helped{false};
-             SharedTask<int> other([&] {
-                 begun = true;
-                 while (!helped) {
-                     std::this_thread::yield();
-                 }
-                 return 1;
-             });
-             std::thread worker([&] { other.run(); });
-             while (!begun) {
-                 std::this_thread::yield();
-             }
-             EXPECT_EQ(other.take([&] {
-                 helped = !shared.helpOnce();
-                 return !helped;
-             }),
-                       1);
-             worker.join();
-             return shared.take();
-         }},
-    };
-    for (const Case& c : cases) {
-        const auto files = c.scan();
-        ASSERT_EQ(files.size(), listed.size()) << c.what;
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            ASSERT_EQ(files[i].FileName, listed[i]) << c.what << " " << i;
-            const std::string n = files[i].FileName.substr(1, files[i].FileName.size() - 5);
-            ASSERT_EQ(files[i].MapValues, (Names{"Map" + n})) << c.what << " " << i;
-        }
-    }
-    // The bytes of the files picked, in the same order, each file's own.
-    std::vector<KeptBytes> kept;
+TEST_F(ScenarioScanTest, AScanKeepsTheBytesOfThePickedFilesInScanOrder) {
+    scenario("b.kmv", fileOf({"\tMapName\tDock", "b"}));
+    scenario("A_C.kmv", fileOf({"\tMapName\tRoof", "a"}));
+    scenario("c.kmv", fileOf({"\tMapName\tDock", "c"}));
+    scenario("D.kmv", fileOf({"\tMapName\tDock", "d"}));
+    std::vector<KeptBytes> kept{{"stale.kmv", "left from before"}};
     const auto files = sScanScenarios(
-        model.gScenariosDir,
-        [](const ScannedScenario& file) { return file.ListedName.back() == '7'; }, kept);
-    ASSERT_EQ(files.size(), listed.size());
-    Names picked;
-    for (const ScannedScenario& file : files) {
-        if (file.ListedName.back() == '7') {
-            picked.push_back(file.FileName);
-        }
+        model.gScenariosDir, [](const ScannedScenario& file) { return file.namesMap("Dock"); },
+        kept);
+    ASSERT_EQ(files.size(), 4u);
+    Names keptNames;
+    for (const KeptBytes& file : kept) {
+        keptNames.push_back(file.FileName);
+        EXPECT_EQ(file.Bytes, game.read("SCENARIOS/" + file.FileName)) << file.FileName;
     }
-    ASSERT_EQ(kept.size(), picked.size());
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        ASSERT_EQ(kept[i].FileName, picked[i]) << i;
-        ASSERT_EQ(kept[i].Bytes, game.read("SCENARIOS/" + picked[i])) << i;
-    }
-
-    // A scan begun and never taken ends with its threads when it goes.
-    SharedScan(model.gScenariosDir).begin();
-}
-
-// Whether another process finds a write lock on the whole file.
-bool lockedForOthers(const std::filesystem::path& file) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int fd = ::open(file.c_str(), O_RDWR);
-        struct flock probe {};
-        probe.l_type = F_WRLCK;
-        probe.l_whence = SEEK_SET;
-        const bool locked = fd >= 0 && ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
-        ::_exit(locked ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    EXPECT_EQ(keptNames, (Names{"b.kmv", "c.kmv", "D.kmv"}));
 }
 
 // The number of descriptors open in the process.
@@ -265,30 +176,13 @@ std::size_t openDescriptors() {
     return count;
 }
 
-TEST_F(ScenarioScanTest, AScanByManyThreadsLeavesTheProcesssFilesAndLocksAsTheyWere) {
-    // The helpers that open the files take file tables of their own: a lock the process holds
-    // (one copy of the program keeps one) must outlive them, and nothing may stay open.
-    for (int i = 0; i < 700; ++i) {
+TEST_F(ScenarioScanTest, AScanLeavesNoFileOpen) {
+    for (int i = 0; i < 40; ++i) {
         scenario("s" + std::to_string(i) + ".kmv", fileOf({"\tMapName\tDock"}));
     }
-    const std::filesystem::path lockFile = std::filesystem::path(game.str()) / "held.lock";
-    const int held = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_GE(held, 0);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    ASSERT_EQ(::fcntl(held, F_SETLK, &lock), 0);
-    ASSERT_TRUE(lockedForOthers(lockFile));
     const std::size_t before = openDescriptors();
-
-    for (int round = 0; round < 3; ++round) {
-        SharedScan shared(model.gScenariosDir);
-        shared.begin();
-        ASSERT_EQ(shared.take().size(), 700u);
-    }
+    ASSERT_EQ(scan().size(), 40u);
     EXPECT_EQ(openDescriptors(), before);
-    EXPECT_TRUE(lockedForOthers(lockFile));
-    ::close(held);
 }
 
 TEST_F(ScenarioScanTest, AMapListsEachFileNamingItOnceWithItsExactSpelling) {

@@ -307,6 +307,9 @@ TEST(ScenarioWriter, ChecksTheTextsThatTheReaderCannotGetBack) {
         {"LoadingText: x", "Night", Which::FullDesc, "LOADINGTEXT"},
         {"[FullDesc]", "Night", Which::FullDesc, "[FULLDESC]"},
         {"Map\tName is split by a TAB", "map\r\nname", std::nullopt, ""},
+        {"C:\\new\\Notes", "Night", Which::FullDesc, "\\N"},
+        {"Free the clerk", "Up\\North", Which::LoadingText, "\\N"},
+        {"a \\ alone, \\t, and one at a line's end\\\r\nnext", "\\\r\nN", std::nullopt, ""},
     };
     for (const Case& c : cases) {
         const MissionTexts texts{"MAP1", c.desc, c.loading};

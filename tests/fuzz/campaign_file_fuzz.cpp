@@ -1,12 +1,12 @@
-// The campaign editor's file on any bytes, with a write-read-write oracle: what the reader
-// accepts is stored into the rows (the reader straight into a table gives the same rows); when the
-// writer accepts them, the file it writes reads back and is written again byte for byte. The game's
-// file is built from the same rows, alone and beside the editor's file, with the same bytes.
+// The campaign editor's file on any bytes, with a write-read-write oracle: when the writer accepts
+// the rows that the reader gives, the file it writes reads back and is written again byte for
+// byte. The game's file is built from the same rows, alone and beside the editor's file, with the
+// same bytes.
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "campaign/campaign_files.h"
+#include "data/campaign_files.h"
 #include "data/errors.h"
 #include "fuzz_input.h"
 
@@ -17,22 +17,13 @@ namespace {
 constexpr std::string_view kFile = "ScenShell\\Data\\Campaigns\\X.txt";
 constexpr std::string_view kGameFile = "Campaigns\\X.dat";
 
-// The rows of the file read record by record; read straight into a table it gives the same rows,
-// or is refused as well.
+// The rows of the file, or nothing when the reader refuses it.
 std::optional<vh::CampaignRows> read(std::string_view bytes) {
-    std::optional<vh::CampaignRows> rows(std::in_place);
     try {
-        vh::storeCampRecords(vh::readCampText(bytes, kFile), *rows);
+        return vh::readCampRows(bytes, kFile);
     } catch (const vh::FormatError&) {
-        rows.reset();
+        return std::nullopt;
     }
-    std::optional<vh::CampaignRows> table;
-    try {
-        table = vh::readCampRows(bytes, kFile);
-    } catch (const vh::FormatError&) {
-    }
-    require(rows == table, "the file read into a table differs from its records");
-    return rows;
 }
 
 std::optional<std::string> save(const vh::CampaignRows& rows) {

@@ -4,6 +4,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -169,6 +174,38 @@ TEST_F(EntryScreenTest, NextOnARowLeadsToItsEntryAndBackReturnsUntilTheListIsBac
     EXPECT_TRUE(list.picSave->isEnabled());
 }
 
+TEST_F(EntryScreenTest, BackFromAnEntryRecordedAsReachedFromItselfStaysWithAMessage) {
+    std::string text = campaignFile(kCampaigns, "NIGHTFALL.txt");
+    const std::string firstRow = "1,\"Bank\",\"VAULT\",\"[SCENARIO SUCCESSFUL]\",0,";
+    const std::size_t at = text.find(firstRow);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, firstRow.size(), "1,\"Bank\",\"VAULT\",\"[SCENARIO SUCCESSFUL]\",1,");
+    game.write(std::string(kCampaigns) + "NIGHTFALL.txt", text);
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    FrmCmpgn1& w = *screen;
+    click(*w.picNext[1]);
+    click(*w.picLastCampNum);  // entry 1 again, reached from its recorded parent: itself
+    ASSERT_EQ(model.gCampEntry.gCurEntry, 1);
+    ASSERT_EQ(model.gCampEntry.gPrevEntry, 1);
+    EXPECT_TRUE(messages.texts().empty());
+
+    chooseItem(w.cmbPriority[1], 1);
+    click(*w.picLastCampNum);
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{std::string(kBackToItself)}));
+    EXPECT_EQ(model.gCampEntry.gCurEntry, 1);
+    EXPECT_EQ(w.cmbPriority[1].text(), "2") << "the rows as they were";
+    EXPECT_EQ(forms.ifLoaded<FrmCmpgn1>(), &w);
+    EXPECT_FALSE(list.isEnabled());
+
+    click(*w.picMain);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(forms.ifLoaded<FrmCmpgn1>(), nullptr);
+    EXPECT_TRUE(list.picSave->isEnabled());
+    EXPECT_EQ(model.gCampRows.get(1, 1).Priority, 2);
+}
+
 TEST_F(EntryScreenTest, APriorityChosenSwapsWithTheRowThatHeldItAndAToggleUnlocksARow) {
     FrmCmpgn& list = openList();
     FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
@@ -235,6 +272,42 @@ TEST_F(EntryScreenTest, AMoveWhoseScenarioWasDeletedAfterItsRouteWasChosenChange
     EXPECT_EQ(model.gCampEntry.gCurEntry, 1);
     EXPECT_EQ(model.gCampRows, before);
     EXPECT_EQ(w.frmObjective.ubound(), 10);
+}
+
+TEST_F(EntryScreenTest, RoutesToScenariosNoLongerListedAreNamedInOneMessageAndReplaced) {
+    // Row 1 leads to DOCKSIDE on Harbor, whose only scenario it was; rows 3 and 5 to a scenario
+    // of Bank that is gone.
+    std::string text = campaignFile(kCampaigns, "NIGHTFALL.txt");
+    for (const char* condition :
+         {"Rescue 1 Hostage SUCCESSFUL", "Neutralize 2 Suspect SUCCESSFUL"}) {
+        const std::size_t row = text.find(condition);
+        const std::string route = "\"Bank\",\"VAULT\"";
+        const std::size_t scen = text.find(route, row);
+        ASSERT_NE(scen, std::string::npos);
+        text.replace(scen, route.size(), "\"Bank\",\"VANISHED\"");
+    }
+    game.write(std::string(kCampaigns) + "NIGHTFALL.txt", text);
+    ASSERT_TRUE(std::filesystem::remove(game.path() / "Scenarios" / "DOCKSIDE.kmv"));
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    FrmCmpgn1& w = *screen;
+    EXPECT_EQ(messages.texts(),
+              (std::vector<std::string>{goneScenariosMessage(
+                  kRouteScenariosGoneLead, {{"Harbor", "DOCKSIDE"}, {"Bank", "VANISHED"}},
+                  kRouteScenariosGoneTail)}));
+    EXPECT_EQ(w.cmbMapList[1].text(), "Bank");
+    EXPECT_EQ(w.cmbScenList[1].text(), "ALARM");
+    EXPECT_EQ(w.cmbScenList[3].text(), "ALARM");
+    EXPECT_EQ(w.cmbScenList[4].text(), "VAULT");
+
+    // Stored as shown: a later build of the entry has nothing to tell.
+    click(*w.picMain);
+    EXPECT_EQ(model.gCampRows.get(1, 1).NextMap, "Bank");
+    EXPECT_EQ(model.gCampRows.get(1, 1).NextScen, "ALARM");
+    EXPECT_EQ(model.gCampRows.get(1, 5).NextScen, "ALARM");
+    click(*list.picNext);
+    EXPECT_EQ(messages.texts().size(), 1U);
 }
 
 TEST_F(EntryScreenTest, AnEntryNumberOutsideTheEntriesIsRefused) {
@@ -345,6 +418,70 @@ TEST_F(EntryScreenTest, AScenarioOfMoreThan49ObjectivesIsToldAtEachBuildAndUsesT
     click(*w.picLastCampNum);
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{once[0], once[0]}));
     EXPECT_EQ(w.frmObjective.ubound(), 100);
+}
+
+// The columns of the picture that hold the list's text colour, light grey on dark grey.
+std::pair<int, int> inkColumns(const QImage& picture, QRect area) {
+    int first = area.right() + 1;
+    int last = area.left() - 1;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() > 128 && std::abs(c.red() - c.green()) < 16 &&
+                std::abs(c.red() - c.blue()) < 16) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(EntryScreenTest, EveryPriorityUpTo100ShowsWhole) {
+    std::string vault = "\tMapName\tBank\r\nObjectives\r\n{\r\n";
+    for (int n = 1; n <= 49; ++n) {
+        vault += "\tT" + std::to_string(n) + "\tRescue\t" + std::to_string(n) + "\r\n";
+    }
+    game.write("Scenarios/VAULT.kmv", vault + "}\r\n");
+    FrmCmpgn& list = openList();
+    FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    ui::Combo& priority = screen->cmbPriority[1];
+    ASSERT_EQ(priority.listCount(), 100);
+    for (const int item : {99, 9, 0}) {
+        chooseItem(priority, item);
+        const QString shown = QString::number(item + 1);
+        ASSERT_EQ(priority.text(), shown.toStdString());
+        moveTo(*screen->picBackground, {5, 5});  // no hover on the list
+
+        // The text as the list's font draws it, unclipped, on the list's colours.
+        QImage alone(priority.size(), QImage::Format_RGB32);
+        alone.fill(QColor(64, 64, 64));
+        {
+            QPainter painter(&alone);
+            painter.setFont(priority.font());
+            painter.setPen(QColor(192, 192, 192));
+            painter.drawText(alone.rect().adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                             shown);
+        }
+        const auto [aloneFirst, aloneLast] = inkColumns(alone, alone.rect());
+        ASSERT_LE(aloneFirst, aloneLast);
+
+        // The list's picture holds as many columns of it, left of the arrow.
+        const QImage picture = priority.grab().toImage();
+        QStyleOptionComboBox option;
+        option.initFrom(&priority);
+        const QRect field = priority.style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &priority);
+        const auto [first, last] = inkColumns(picture, field.adjusted(0, 2, 0, -2));
+        EXPECT_EQ(last - first, aloneLast - aloneFirst) << shown.toStdString();
+        EXPECT_LT(last, field.right() - 1)
+            << shown.toStdString() << ": the text runs into the edge";
+        if (item == 99) {
+            QDir().mkpath(QStringLiteral(VORNHOLD_SCREENSHOT_DIR));
+            picture.save(QStringLiteral(VORNHOLD_SCREENSHOT_DIR "/entry_screen_priority_100.png"));
+        }
+    }
 }
 
 TEST_F(EntryScreenTest, TheCloseBoxActsAsMain) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "campaign/frm_cmpgn1.h"
 #include "campaign/frm_new_camp.h"
 #include "data/map_list.h"
 #include "data/ui_texts.h"
@@ -34,8 +35,6 @@ using ui::Face;
 
 constexpr const char* kCampaigns = "ScenShell/Data/Campaigns/";
 constexpr const char* kGameCampaigns = "Campaigns/";
-// The editor's file of a campaign whose tables hold only an empty start record.
-constexpr const char* kEmptyStartRecord = "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"\",\"\",\"\",0\r\n";
 
 // The button holds exactly the bitmap of the face, pixel for pixel.
 ::testing::AssertionResult paints(const ui::PictureButton& button, Face face) {
@@ -122,6 +121,26 @@ class CampaignListTest : public WindowTest {
         type(name);
         click(*dialog->picOK);
         return forms.ifLoaded<FrmNewCamp>();
+    }
+
+    // The list's Next, then Main on the entry screen it opened.
+    void nextAndMain(const FrmCmpgn& w) {
+        click(*w.picNext);
+        FrmCmpgn1* screen = forms.ifLoaded<FrmCmpgn1>();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        click(*screen->picMain);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The lines of a file, without their CR LF.
+    static std::vector<std::string> fileLines(const std::string& bytes) {
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < bytes.size();) {
+            const std::size_t end = bytes.find("\r\n", at);
+            lines.push_back(bytes.substr(at, end - at));
+            at = end == std::string::npos ? bytes.size() : end + 2;
+        }
+        return lines;
     }
 
     std::vector<std::string> shownTexts() const {
@@ -242,6 +261,16 @@ TEST_F(CampaignListTest, ListsEveryFileOfTheFolderByItsNameBeforeTheFirstDot) {
               (std::vector<std::string>{"A", "DRAFT", "NIGHTFALL", "NOTES", "README", "ZED"}));
 }
 
+// A file whose name begins with "." names no campaign: only an extension, a hidden file, a save's
+// temporary file.
+TEST_F(CampaignListTest, FilesWithoutANameBeforeTheirFirstDotAreNotListed) {
+    for (const char* name : {".txt", ".hidden.txt", ".NIGHTFALL.txt.tmp4242-0", "ZED.txt"}) {
+        game.write(std::string(kCampaigns) + name, "");
+    }
+    FrmCmpgn& w = openList();
+    EXPECT_EQ(captions(w), (std::vector<std::string>{"DRAFT", "NIGHTFALL", "ZED"}));
+}
+
 TEST_F(CampaignListTest, NineRowsAreInViewAndTheArrowsBringTheRestIn) {
     for (int i = 1; i <= 8; ++i) {
         game.write(std::string(kCampaigns) + "C" + std::to_string(i) + ".txt", "");
@@ -349,6 +378,18 @@ TEST_F(CampaignListTest, NewNamesACampaignWhoseEmptyFileTheListThenEditsInCreate
     EXPECT_TRUE(model.gCampRows.empty()) << "a new campaign starts from empty tables";
 }
 
+TEST_F(CampaignListTest, NewAfterEditStartsWithAnEmptyMediaBox) {
+    FrmCmpgn& w = openList();
+    editCampaign(w, "NIGHTFALL");
+    ASSERT_EQ(w.txtMediaFile->text1252(), "intro");
+    click(*w.picCancel);
+    EXPECT_EQ(newCampaign(w, QStringLiteral("tide")), nullptr);
+    expectMode(w, "TIDE", gStrCreateMode);
+    EXPECT_EQ(w.txtMediaFile->text1252(), "");
+    nextAndMain(w);
+    EXPECT_EQ(model.gCampRows.get(0, 0).Media, "") << "the new start record";
+}
+
 TEST_F(CampaignListTest, EditThenSaveWritesBothFilesAsTheyWereAndReturnsToBrowseState) {
     const std::string text = game.read(std::string(kCampaigns) + "NIGHTFALL.txt");
     const std::string dat = game.read(std::string(kGameCampaigns) + "NIGHTFALL.dat");
@@ -401,6 +442,58 @@ TEST_F(CampaignListTest, DeleteRemovesBothFilesOfTheCampaignAndNothingElse) {
     expectBrowseState(w);
 }
 
+// A press on Edit, Delete or Save dragged off the button and released away is cancelled: every
+// button stays as it was, no mode changes, no file is written or removed.
+TEST_F(CampaignListTest, AButtonPressedAndReleasedAwayIsCancelled) {
+    struct Case {
+        const char* what;
+        ui::PictureButton* FrmCmpgn::*button;
+        bool editing;
+    };
+    const Case cases[] = {
+        {"Edit", &FrmCmpgn::picEdit, false},
+        {"Delete", &FrmCmpgn::picDelete, false},
+        {"Save", &FrmCmpgn::picSave, true},
+    };
+    const std::string text = std::string(kCampaigns) + "NIGHTFALL.txt";
+    const std::string dat = std::string(kGameCampaigns) + "NIGHTFALL.dat";
+    game.write(dat, "changed");
+    const std::string textBytes = game.read(text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FrmCmpgn& w = openList();
+        if (c.editing) {
+            editCampaign(w, "NIGHTFALL");
+        } else {
+            clickRow(w, "NIGHTFALL");
+        }
+        ui::PictureButton& button = *(w.*c.button);
+        moveTo(button);
+        const auto buttons = [&w] {
+            std::vector<std::pair<std::string, bool>> shown;
+            for (const ui::PictureButton* b :
+                 {w.picNew, w.picEdit, w.picDelete, w.picSave, w.picCancel, w.picQuit}) {
+                shown.emplace_back(b->picturePath(), b->isEnabled());
+            }
+            return shown;
+        };
+        const auto before = buttons();
+        const bool creating = w.lblCreating->isHidden();
+
+        press(button);
+        dragTo(*w.picBackground, {30, 30});
+        release(*w.picBackground, Qt::LeftButton, {30, 30});
+        EXPECT_EQ(buttons(), before);
+        EXPECT_EQ(w.lblCreating->isHidden(), creating);
+        EXPECT_EQ(model.gCampaign.gEditingCampaign, c.editing);
+        EXPECT_EQ(game.read(text), textBytes);
+        EXPECT_EQ(game.read(dat), "changed");
+        EXPECT_TRUE(messages.shown.empty());
+        forms.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(CampaignListTest, QuitAsksWhileSaveIsEnabledAndSavesOnYes) {
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "Yes" : "No");
@@ -431,6 +524,33 @@ TEST_F(CampaignListTest, QuitAsksNothingAfterCancel) {
     click(*w.picQuit);
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(forms.ifLoaded<FrmCmpgn>(), nullptr);
+}
+
+// The media box is the start record's media text: Save, and Quit's Yes, write what it shows.
+TEST_F(CampaignListTest, AMediaTextTypedAfterEditIsSavedBySaveAndByQuitsYes) {
+    const std::string file = std::string(kCampaigns) + "NIGHTFALL.txt";
+    const std::string text = game.read(file);
+    const std::string startRecord =
+        "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"intro\",\"Bank\",\"VAULT\",1\r\n";
+    ASSERT_EQ(text.rfind(startRecord, 0), 0U);
+    const std::string expected =
+        "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"outro\",\"Bank\",\"VAULT\",1\r\n" +
+        text.substr(startRecord.size());
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "Quit, Yes" : "Save");
+        game.write(file, text);
+        messages.shown.clear();
+        messages.answers = {true};
+        FrmCmpgn& w = openList();
+        editCampaign(w, "NIGHTFALL");
+        click(*w.txtMediaFile);
+        QTest::keyClick(windowOf(*w.txtMediaFile), Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("outro"));
+        click(quit ? *w.picQuit : *w.picSave);
+        EXPECT_EQ(shownTexts(), quit ? std::vector<std::string>{std::string(gStrSaveSession)}
+                                     : std::vector<std::string>{});
+        EXPECT_EQ(game.read(file), expected);
+    }
 }
 
 // --- Tour: pictures of the list for a person to look at
@@ -514,19 +634,91 @@ void expectFailedEdit(CampaignListTest& t, FrmCmpgn& w) {
     CampaignListTest::expectBrowseState(w);
 }
 
+// A start chosen on the list and saved without Next: nothing written, the edit mode and Save
+// kept, the start record as it was read.
+void expectStartKept(CampaignListTest& t, FrmCmpgn& w) {
+    for (const std::string& file : {std::string(kCampaigns) + "NIGHTFALL.txt",
+                                    std::string(kGameCampaigns) + "NIGHTFALL.dat"}) {
+        EXPECT_EQ(t.game.read(file), generatedDemoGame()->read(file)) << file;
+    }
+    CampaignListTest::expectMode(w, "NIGHTFALL", gStrEditMode);
+    EXPECT_TRUE(w.picSave->isEnabled());
+    EXPECT_EQ(t.model.gCampRows.get(0, 0).NextScen, "VAULT");
+    EXPECT_EQ(t.model.gCampaign.gCampaignName, "NIGHTFALL");
+}
+
 std::vector<DecisionCase> decisionCases() {
     return {
         {"ACancelledCampaignLeavesNothingInTheNext",
          nullptr,
-         [](CampaignListTest&, FrmCmpgn& w) {
+         [](CampaignListTest& t, FrmCmpgn& w) {
              CampaignListTest::editCampaign(w, "NIGHTFALL");
              CampaignListTest::click(*w.picCancel);
              CampaignListTest::editCampaign(w, "DRAFT");
+             t.nextAndMain(w);
              CampaignListTest::click(*w.picSave);
          },
          {},
          [](CampaignListTest& t, FrmCmpgn&) {
-             EXPECT_EQ(t.game.read(std::string(kCampaigns) + "DRAFT.txt"), kEmptyStartRecord);
+             // The start record and entry 1 (VAULT, ten rows) of DRAFT, nothing of NIGHTFALL.
+             const std::vector<std::string> lines =
+                 CampaignListTest::fileLines(t.game.read(std::string(kCampaigns) + "DRAFT.txt"));
+             ASSERT_EQ(lines.size(), 11U);
+             EXPECT_EQ(lines[0], "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"\",\"Bank\",\"VAULT\",1");
+             for (std::size_t i = 1; i < lines.size(); ++i) {
+                 EXPECT_EQ(lines[i].rfind("1,\"Bank\",\"VAULT\",", 0), 0U) << lines[i];
+             }
+         }},
+        {"AStartScenarioChangedWithoutNext",
+         nullptr,
+         [](CampaignListTest&, FrmCmpgn& w) {
+             CampaignListTest::editCampaign(w, "NIGHTFALL");
+             chooseItem(*w.cmbScenList, 0, {w.cmbScenList->width() - 6, 12});
+             ASSERT_EQ(w.cmbScenList->text(), "ALARM");
+             CampaignListTest::click(*w.picSave);
+         },
+         {std::string(kStartNeedsNext)},
+         expectStartKept},
+        {"AStartMapChangedWithoutNextThenQuitYes",
+         nullptr,
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             CampaignListTest::editCampaign(w, "NIGHTFALL");
+             chooseItem(*w.cmbMapList, 1);
+             ASSERT_EQ(w.cmbMapList->text(), "Harbor");
+             t.messages.answers = {true};
+             CampaignListTest::click(*w.picQuit);
+         },
+         {std::string(gStrSaveSession), std::string(kStartNeedsNext)},
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             EXPECT_EQ(t.forms.ifLoaded<FrmCmpgn>(), &w) << "the list stays";
+             expectStartKept(t, w);
+         }},
+        {"AStartScenarioNoLongerListedThenSave",
+         [](CampaignListTest& t) {
+             std::filesystem::remove(t.game.path() / "Scenarios" / "VAULT.kmv");
+         },
+         [](CampaignListTest&, FrmCmpgn& w) {
+             CampaignListTest::editCampaign(w, "NIGHTFALL");
+             CampaignListTest::click(*w.picSave);
+         },
+         {goneScenariosMessage(kStartScenarioGoneLead, {{"Bank", "VAULT"}}, kStartScenarioGoneTail),
+          std::string(kStartNeedsNext)},
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             EXPECT_EQ(w.cmbMapList->text(), "Bank");
+             EXPECT_EQ(w.cmbScenList->text(), "ALARM") << "the first in its place";
+             expectStartKept(t, w);
+         }},
+        {"ACampaignNeverStartedSavedAtOnce",
+         nullptr,
+         [](CampaignListTest&, FrmCmpgn& w) {
+             CampaignListTest::editCampaign(w, "DRAFT");
+             CampaignListTest::click(*w.picSave);
+         },
+         {std::string(kStartNeedsNext)},
+         [](CampaignListTest& t, FrmCmpgn& w) {
+             EXPECT_EQ(t.game.read(std::string(kCampaigns) + "DRAFT.txt"), "");
+             CampaignListTest::expectMode(w, "DRAFT", gStrEditMode);
+             EXPECT_TRUE(w.picSave->isEnabled());
          }},
         {"AMissingEditorsFile",
          leaveARow,

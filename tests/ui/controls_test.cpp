@@ -9,8 +9,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWheelEvent>
-#include <cstdint>
-#include <cstdlib>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "data/errors.h"
+#include "support/bitmap_bytes.h"
 #include "ui/bitmap.h"
 #include "ui/combo.h"
 #include "ui/control_array.h"
@@ -25,7 +24,6 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/look.h"
-#include "ui/picture_box.h"
 #include "ui/text_box.h"
 #include "ui/twips.h"
 #include "ui/widget_text.h"
@@ -138,19 +136,6 @@ TEST_F(MultiLineTextBoxTest, TheSameTextSetAgainShowsItAfresh) {
         std::erase(expected, '\r');
         const QString raw = box->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
         EXPECT_EQ(ui::fromQString(raw), expected) << t.what;
-    }
-}
-
-// The stand-in draws the empty box as the Fusion style draws it; under another style the box
-// is made at once.
-TEST_F(MultiLineTextBoxTest, UnderAnotherStyleTheBoxIsMadeAtOnce) {
-    for (const char* style : {"Windows", "Fusion"}) {
-        QApplication::setStyle(QString::fromLatin1(style));
-        QWidget window;
-        ui::LazyMultiLineTextBox box;
-        box.design(&window, {0, 0, 1500, 900}, [](QWidget&) {});
-        EXPECT_EQ(box.made(), std::string_view(style) == "Windows") << style;
-        EXPECT_EQ(box.shown().geometry(), QRect(0, 0, 100, 60)) << style;
     }
 }
 
@@ -379,124 +364,6 @@ TEST_F(ComboWheelTest, APopupOpensInTheDesignFont) {
     }
 }
 
-// A picture box whose picture has a colour for each pixel, on the window.
-ui::PictureBox& colouredBox(ui::Form& form) {
-    twips::fixWindowSize(form, 6000, 3000);
-    auto* box = new ui::PictureBox(&form);
-    twips::place(*box, {0, 0, 6000, 3000});
-    ui::setBackColor(*box, Qt::black);
-    QImage ground(300, 150, QImage::Format_RGB32);
-    for (int y = 0; y < ground.height(); ++y) {
-        for (int x = 0; x < ground.width(); ++x) {
-            ground.setPixelColor(x, y, QColor(x % 256, y, (x + y) % 256));
-        }
-    }
-    box->setPicture("ground", QPixmap::fromImage(ground));
-    return *box;
-}
-
-// A control that keeps its face between draws shows, at every change, the pixels it would draw
-// afresh.
-template <class Control>
-void expectKeptFacesAsDrawnAfresh(
-    ui::Form& form, Control& control,
-    const std::vector<std::pair<const char*, std::function<void()>>>& changes) {
-    const auto shown = [&] { return form.grab(control.geometry()).toImage(); };
-    for (const auto& [change, apply] : changes) {
-        apply();
-        const QImage kept = shown();
-        control.setKeepsFace(false);
-        EXPECT_EQ(kept, shown()) << change;
-        control.setKeepsFace(true);
-        EXPECT_EQ(shown(), kept) << change << ": drawn from the kept face";
-    }
-}
-
-TEST_F(ComboWheelTest, AListThatKeepsItsFaceShowsWhatItWouldDrawAfresh) {
-    auto& form = forms.get<ui::Form>();
-    ui::PictureBox* box = &colouredBox(form);
-    auto* list = new ui::Combo(box);
-    twips::place(*list, {600, 300, 2400, 315});
-    for (const char* item : {"Suspect", "Hostage"}) {
-        list->addItem(item);
-    }
-    list->setKeepsFace(true);
-    showActive(form);
-    expectKeptFacesAsDrawnAfresh(form, *list,
-                                 {
-                                     {"unselected", [] {}},
-                                     {"an item", [&] { list->showIndex(0); }},
-                                     {"another item", [&] { list->showIndex(1); }},
-                                     {"disabled", [&] { list->setEnabled(false); }},
-                                     {"enabled again", [&] { list->setEnabled(true); }},
-                                     {"with the focus", [&] { list->setFocus(); }},
-                                     {"moved", [&] { twips::move(*list, 900, 600); }},
-                                 });
-}
-
-TEST_F(ComboWheelTest, ACaptionThatKeepsItsFaceShowsWhatItWouldDrawAfresh) {
-    auto& form = forms.get<ui::Form>();
-    auto* label = new ui::Label(&colouredBox(form));
-    twips::place(*label, {600, 300, 1500, 465});
-    label->setFont(ui::designFont(8.25, true));
-    ui::setForeColor(*label, QColor(192, 192, 192));
-    label->setKeepsFace(true);
-    showActive(form);
-    expectKeptFacesAsDrawnAfresh(
-        form, *label,
-        {
-            {"a caption", [&] { label->setCaption("Immune To CS"); }},
-            {"another", [&] { label->setCaption("Flee"); }},
-            {"disabled", [&] { label->setEnabled(false); }},
-            {"a back colour", [&] { ui::setBackColor(*label, QColor(64, 0, 0)); }},
-            {"centred and wrapped",
-             [&] {
-                 label->setAlignment(Qt::AlignCenter);
-                 label->setWordWrap(true);
-                 label->setCaption("Vault Antechamber North");
-             }},
-            {"a frame", [&] { label->setFrameStyle(QFrame::Box); }},
-            {"moved", [&] { twips::move(*label, 900, 600); }},
-        });
-}
-
-// A caption lying over other controls takes what they show as its ground: a caption under it
-// (keeping its own face) and a plain image; a change of either shows through.
-TEST_F(ComboWheelTest, ACaptionOverOtherControlsShowsWhatItWouldDrawAfresh) {
-    auto& form = forms.get<ui::Form>();
-    ui::PictureBox& box = colouredBox(form);
-    const auto caption = [&](int top, const char* text) {
-        auto* label = new ui::Label(&box);
-        twips::place(*label, {600, top, 1500, 255});
-        label->setFont(ui::designFont(8.25, true));
-        ui::setForeColor(*label, QColor(192, 192, 192));
-        label->setCaption(text);
-        label->setKeepsFace(true);
-        return label;
-    };
-    const auto square = [](QColor colour) {
-        QPixmap picture(9, 9);
-        picture.fill(colour);
-        return picture;
-    };
-    ui::Label* under = caption(300, "Flee");
-    ui::setBackColor(*under, QColor(0, 64, 0));
-    auto* image = new ui::Image(&box);
-    image->setPicture("tick", square(Qt::red));
-    twips::move(*image, 1800, 480);
-    ui::Label* over = caption(510, "Stay");
-    showActive(form);
-    expectKeptFacesAsDrawnAfresh(
-        form, *over,
-        {
-            {"over a caption and an image", [] {}},
-            {"the caption under recoloured", [&] { ui::setBackColor(*under, QColor(0, 0, 96)); }},
-            {"the image under changed", [&] { image->setPicture("tick", square(Qt::yellow)); }},
-            {"the image gone", [&] { image->hide(); }},
-            {"moved off them", [&] { twips::move(*over, 600, 1200); }},
-        });
-}
-
 class ControlArrayTest : public WindowTest {};
 
 TEST_F(ControlArrayTest, NewElementsCopyTheTemplateAndStartHidden) {
@@ -668,39 +535,6 @@ TEST_F(RegistryTest, LoadsOnFirstUseAndEndsTheProgramWithTheLastWindow) {
 }
 
 class ImageTest : public WindowTest {};
-
-// The bytes of a bitmap file of 24 bits a pixel: rows of `width` pixels, each row padded to four
-// bytes; a negative height stores the rows from the top down.
-std::string bitmapFile(int width, int height, std::uint32_t infoSize = 40, int bitCount = 24,
-                       std::size_t cutOff = 0) {
-    const auto put = [](std::string& out, std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            out += static_cast<char>((value >> (8 * i)) & 0xFF);
-        }
-    };
-    const int rows = std::abs(height);
-    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3};
-    std::string bytes = "BM";
-    put(bytes, static_cast<std::uint32_t>(14 + infoSize + stride * rows), 4);
-    put(bytes, 0, 4);
-    put(bytes, 14 + infoSize, 4);
-    put(bytes, infoSize, 4);
-    put(bytes, static_cast<std::uint32_t>(width), 4);
-    put(bytes, static_cast<std::uint32_t>(height), 4);
-    put(bytes, 1, 2);
-    put(bytes, static_cast<std::uint32_t>(bitCount), 2);
-    bytes.append(infoSize - 16, '\0');  // no compression, and no more of the header is used
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < width; ++x) {
-            bytes += static_cast<char>(40 * x + y);   // blue
-            bytes += static_cast<char>(50 * y + 7);   // green
-            bytes += static_cast<char>(x * y + 200);  // red
-        }
-        bytes.append(stride - static_cast<std::size_t>(width) * 3, '\x5A');  // padding
-    }
-    bytes.resize(bytes.size() - cutOff);
-    return bytes;
-}
 
 TEST_F(ImageTest, ABitmapReadsAsTheToolkitsOwnReaderReadsIt) {
     struct Case {

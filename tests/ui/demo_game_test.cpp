@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "campaign/campaign_files.h"
+#include "data/campaign_files.h"
 #include "data/catalogue.h"
 #include "data/cell_groups.h"
 #include "data/fsys.h"
@@ -402,15 +402,14 @@ TEST_F(DemoGame, ScenariosReadBackAndWriteBackByteForByte) {
 // files again.
 CampaignFileBytes writtenBack(const demo::World& w, const demo::CampaignDef& c,
                               std::string_view text) {
-    CampaignRows rows;
-    storeCampRecords(readCampText(text, c.name + ".txt"), rows);
+    const CampaignRows rows = readCampRows(text, c.name + ".txt");
     EXPECT_TRUE(rows == demo::campaignRows(w, c)) << c.name;
     return {sSaveCampText(rows, c.name + ".txt"), sSaveCampDat(rows, c.name + ".dat")};
 }
 
 TEST_F(DemoGame, CampaignsReadBackAndWriteBackByteForByte) {
     const std::string draft = bytes(model_.gDataDir + "Campaigns\\DRAFT.txt");
-    EXPECT_TRUE(readCampText(draft, "DRAFT.txt").empty()) << "a campaign just created";
+    EXPECT_TRUE(readCampRows(draft, "DRAFT.txt").empty()) << "a campaign just created";
     sGetCampData(model_, "NIGHTFALL");  // Edit on the campaign list
     EXPECT_TRUE(model_.gCampRows.inUse(3137, 6));
 

@@ -2,15 +2,11 @@
 // scenario, change its characters, Mission, Save; create a scenario.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QImage>
-#include <QLabel>
 #include <algorithm>
 #include <filesystem>
-#include <functional>
-#include <optional>
-#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/ui_texts.h"
@@ -179,124 +175,91 @@ TEST_F(EntityPathTest, MissionOutsideEditAndCreateOnlyHidesTheScreen) {
     EXPECT_TRUE(w.txtObjStrings->toPlainText().isEmpty());
 }
 
-// The screen's controls are made when it is first shown or one of them is asked for. Made with
-// its load (a control asked for right then), after the main window's start (a row asked for),
-// or at the first need, the screen shows the same at its first show after each path.
-enum class MadeAt { ItsLoad, TheStart, TheFirstNeed };
-constexpr const char* kMadeAt[] = {"made with its load", "made after the start",
-                                   "made at the first need"};
+// A scenario as the editor writes it, whose characters in rows 1 and 5 are of a class on neither
+// side (VO).
+constexpr std::string_view kNeitherSideScenario =
+    "Mission_Info\r\n{\r\n\tMapName\tBank\r\n\tShortName\tn\r\n\r\n\t[FullDesc]\r\n\tTwo leads."
+    "\r\n\t[End]\r\n\r\n\tLoadingText\tNight\r\n}\r\n"
+    "Objectives\r\n{\r\n\tSuspect\tNeutralize\t3\r\n\tlead01\tRescue\t1\r\n}\r\n"
+    "VORN_Start\r\n{\r\n\tAlley\t191 192\r\n}\r\nTerr_Start\r\n{\r\n\tVault\t151 152 153\r\n}\r\n"
+    "Characters\r\n{\r\n"
+    "\tVOa_lead01\tlead01\t[Ada Vance]\tPrimary\tNone\t0\tNone\t0\t100\t 0 \t 0 \t 0 \t 0 \t 0 "
+    "\t 0 \t 0 \t 0 \t 0 \t151\t\t152\t\t\r\n"
+    "\tBGa_thug01\tthug01\t[Vic Sorell]\tNeutralize\tsmg01\t100\tpkp01\t100\t100\t 0 \t 1 \t 0 "
+    "\t 0 \t 0 \t 0 \t 0 \t 0 \t 0 \t151\t\t\r\n"
+    "\tBFa_gunm01\tgunm01\t[Mara Quell]\tNeutralize\tasr01\t80\tpkp01\t100\t90\t 0 \t 0 \t 0 "
+    "\t 0 \t 0 \t 0 \t 1 \t 0 \t 0 \t121\t\t\r\n"
+    "\tMHa_clrk01\tclrk01\t[Ed Farrow]\tNone\tNone\t0\tNone\t0\t100\t 0 \t 0 \t 0 \t 0 \t 0 \t 0 "
+    "\t 0 \t 0 \t 0 \t151\t\t\r\n"
+    "\tVOa_lead02\tlead02\t[Kurt Linde]\tNeutralize\tsmg01\t60\tpkp01\t40\t80\t 0 \t 1 \t 0 "
+    "\t 0 \t 0 \t 1 \t 0 \t 0 \t 0 \t121\t\t122\t\t\r\n"
+    "}\r\n";
 
-// An editor of its own on the game folder.
-struct Editor {
-    explicit Editor(const std::string& folder) {
-        model.setFolders(folder);
-        model.startUp();
+TEST_F(EntityPathTest, ACharacterOfNeitherSideIsKeptThroughLockClicksAndSave) {
+    writeScenario("LEADS.kmv", kNeitherSideScenario);
+    FrmKMV& w = start();
+    edit(w, "LEADS");
+    FrmEntities& e = showEntities(w);
+
+    // Each row shows its character's name, with no type.
+    for (const auto& [row, name] : {std::pair{1, "Ada Vance"}, std::pair{5, "Kurt Linde"}}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(e.cmbCharType[row].listIndex(), -1);
+        EXPECT_EQ(e.cmbCharName[row].text(), name);
+        EXPECT_EQ(model.gSlots[static_cast<std::size_t>(row)].Name, name);
     }
-    Model model;
-    FakeMessages messages;
-    ui::WindowRegistry forms{model, messages};
-};
+    EXPECT_EQ(e.lblName->caption(), "Ada Vance");
 
-// What a window shows: its picture, and for each control its kind, place, state and what it
-// holds (in no particular order).
-struct Shown {
-    QImage picture;
-    std::vector<std::string> controls;
-};
+    // Opening either row shows its slot as read.
+    click(e.picLock[5]);
+    EXPECT_EQ(e.lblName->caption(), "Kurt Linde");
+    EXPECT_EQ(e.lblHealth->caption(), "80");
+    EXPECT_EQ(e.cmbPriAmmo->text(), "60");
+    EXPECT_EQ(e.cmbCharName[5].text(), "Kurt Linde");
+    click(e.picLock[2]);
+    click(e.picLock[1]);
+    EXPECT_EQ(e.lblName->caption(), "Ada Vance");
+    EXPECT_EQ(e.cmbCharName[1].text(), "Ada Vance");
+    click(e.picLock[5]);
+    click(e.picLock[5]);
+    EXPECT_EQ(model.gSlots[1].Name, "Ada Vance");
+    EXPECT_EQ(model.gSlots[5].Name, "Kurt Linde");
 
-Shown shownOn(QWidget& window) {
-    Shown shown{window.grab().toImage(), {}};
-    for (const QWidget* c : window.findChildren<const QWidget*>()) {
-        std::ostringstream line;
-        const QRect r = c->geometry();
-        line << c->metaObject()->className() << ' ' << r.x() << ',' << r.y() << ' ' << r.width()
-             << 'x' << r.height() << (c->isVisible() ? " shown" : " hidden")
-             << (c->isEnabled() ? " enabled " : " disabled ") << c->toolTip().toStdString();
-        if (const auto* list = qobject_cast<const QComboBox*>(c)) {
-            line << " item " << list->currentIndex() << " of";
-            for (int i = 0; i < list->count(); ++i) {
-                line << " |" << list->itemText(i).toStdString();
-            }
-        } else if (const auto* label = qobject_cast<const QLabel*>(c)) {
-            line << " \"" << label->text().toStdString() << '"';
-        } else if (const auto* bitmap = dynamic_cast<const ui::BitmapControl*>(c)) {
-            line << " picture " << bitmap->picturePath();
-        }
-        shown.controls.push_back(line.str());
-    }
-    // Controls made in another order stand in another order among their siblings: where they
-    // overlap, the picture tells.
-    std::sort(shown.controls.begin(), shown.controls.end());
-    return shown;
+    click(*e.picFrmMissions);
+    click(*w.picSave);
+    ASSERT_EQ(w.mode(), FrmKMV::Mode::Browse)
+        << (messages.shown.empty() ? "" : messages.shown[0].text);
+    EXPECT_EQ(scenario("LEADS.kmv"), kNeitherSideScenario);
 }
 
-TEST_F(EntityPathTest, TheScreenShowsTheSameWheneverItsControlsAreMade) {
-    // A scenario without characters: its Edit leaves the screen as the list build reset it.
-    std::string quiet = scenario("VAULT.kmv");
-    for (const std::string_view block : {"Objectives\r\n{\r\n", "Characters\r\n{\r\n"}) {
-        const std::size_t from = quiet.find(block) + block.size();
-        quiet.erase(from, quiet.find('}', from) - from);
-    }
-    writeScenario("QUIET.kmv", quiet);
-    struct Path {
-        const char* name;
-        std::function<void(FrmKMV&, ui::WindowRegistry&)> walk;
+TEST_F(EntityPathTest, TheDuplicateRefusalNamesEachNameHeldTwiceAndItsRows) {
+    const std::string before = scenario("VAULT.kmv");
+    FrmKMV& w = start();
+    edit(w, "VAULT");
+    FrmEntities& e = showEntities(w);
+    // Row 7 takes Otto Krane (row 3's) and row 8 Ed Farrow (row 4's), chosen from their lists.
+    const auto chooseName = [&](int row, const std::string& name) {
+        const std::vector<std::string> items = itemsOf(e.cmbCharName[row]);
+        const auto at = std::find(items.begin(), items.end(), name);
+        ASSERT_NE(at, items.end()) << name;
+        choose(e.cmbCharName[row], static_cast<int>(at - items.begin()));
     };
-    const Path paths[] = {
-        {"Edit", [&](FrmKMV& w, ui::WindowRegistry&) { edit(w, "VAULT"); }},
-        {"Edit without characters", [&](FrmKMV& w, ui::WindowRegistry&) { edit(w, "QUIET"); }},
-        {"New", [&](FrmKMV& w, ui::WindowRegistry& windows) { createNew(w, windows, "HEIST"); }},
-        {"a map and back, then Edit",
-         [&](FrmKMV& w, ui::WindowRegistry&) {
-             click(*w.picMapNameR);
-             click(*w.picMapNameL);
-             edit(w, "VAULT");
-         }},
-        {"Edit, Cancel, New",
-         [&](FrmKMV& w, ui::WindowRegistry& windows) {
-             edit(w, "VAULT");
-             click(*w.picCancel);
-             createNew(w, windows, "HEIST");
-         }},
-    };
-    for (const Path& path : paths) {
-        SCOPED_TRACE(path.name);
-        std::optional<Shown> eager;
-        for (const MadeAt made : {MadeAt::ItsLoad, MadeAt::TheStart, MadeAt::TheFirstNeed}) {
-            SCOPED_TRACE(kMadeAt[static_cast<int>(made)]);
-            Editor editor(game.str());
-            if (made == MadeAt::ItsLoad) {
-                EXPECT_EQ(editor.forms.get<FrmEntities>().lblName->caption(), "");
-            }
-            FrmKMV& w = editor.forms.get<FrmKMV>();
-            showActive(w);
-            if (made == MadeAt::TheStart) {
-                // An element of a row array: the controls are made, and the rows up to it.
-                const ui::Combo& type = editor.forms.ifLoaded<FrmEntities>()->cmbCharType[22];
-                EXPECT_EQ(twips::top(type), 7710);
-                EXPECT_EQ(type.listCount(), 3);
-                EXPECT_EQ(type.listIndex(), -1);
-                EXPECT_FALSE(type.isEnabled());
-            }
-            path.walk(w, editor.forms);
-            click(*w.picEntities);
-            FrmEntities* e = editor.forms.ifLoaded<FrmEntities>();
-            ASSERT_TRUE(e != nullptr && e->isVisible());
-            Shown shown = shownOn(*e);
-            editor.forms.unloadAll();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            if (!eager) {
-                eager = std::move(shown);
-                continue;
-            }
-            ASSERT_EQ(shown.controls.size(), eager->controls.size());
-            const auto [here, there] = std::mismatch(shown.controls.begin(), shown.controls.end(),
-                                                     eager->controls.begin());
-            EXPECT_TRUE(here == shown.controls.end()) << *here << "\nwhere made with its load:\n"
-                                                      << *there;
-            EXPECT_TRUE(shown.picture == eager->picture);
-        }
-    }
+    click(e.picLock[7]);
+    chooseName(7, "Otto Krane");
+    click(e.picLock[8]);
+    choose(e.cmbCharType[8], 1);  // Hostage
+    chooseName(8, "Ed Farrow");
+    click(*e.picFrmMissions);
+    messages.shown.clear();
+    click(*w.picSave);
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, gStrDuplicateChars);
+    EXPECT_EQ(messages.shown[0].details,
+              "Name: Otto Krane\nRows: 3, 7\nName: Ed Farrow\nRows: 4, 8");
+    EXPECT_EQ(w.mode(), FrmKMV::Mode::Edit);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(scenario("VAULT.kmv"), before);
 }
 
 }  // namespace

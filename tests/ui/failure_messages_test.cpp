@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/campaign_files.h"
+#include "data/campaign_files.h"
 #include "data/scenario_file.h"
 #include "support/unprivileged.h"
 #include "ui/guard.h"

@@ -32,10 +32,9 @@ class MainWindowCommandsTest : public MainWindowTest {
         click(showRow(w, rowOf(w, scenario)));
         click(*w.picEdit);
     }
-    // Puts the text cursor at the end of the box and types; a box not made yet is clicked where
-    // its stand-in shows it.
-    void typeAtEnd(FrmKMV& w, const ui::LazyMultiLineTextBox& box, std::string_view keys) {
-        click(box.shown());
+    // Puts the text cursor at the end of the box and types.
+    void typeAtEnd(FrmKMV& w, const ui::MultiLineTextBox* box, std::string_view keys) {
+        click(*box);
         QTest::keyClick(w.windowHandle(), Qt::Key_End, Qt::ControlModifier);
         type(w, keys);
     }
@@ -129,6 +128,29 @@ TEST_F(MainWindowCommandsTest, EditAndSaveChangeOnlyTheTextLinesTyped) {
     EXPECT_FALSE(w.txtFullDesc->isEnabled());
     EXPECT_EQ(rowOf(w, "ALARM"), 1);
     EXPECT_EQ(model.gCurCharIdx, 1);
+}
+
+// A press on Edit dragged off it and released away is cancelled: Edit and Delete stay as they
+// were, the preview stays; a press and release over Edit then opens the scenario.
+TEST_F(MainWindowCommandsTest, EditPressedAndReleasedAwayIsCancelled) {
+    FrmKMV& w = start();
+    click(showRow(w, rowOf(w, "ALARM")));
+    moveTo(*w.picEdit);
+    const std::string editFace = w.picEdit->picturePath();
+    const std::string deleteFace = w.picDelete->picturePath();
+    press(*w.picEdit);
+    dragTo(*w.picBackground, {400, 100});
+    release(*w.picBackground, Qt::LeftButton, {400, 100});
+    EXPECT_EQ(w.mode(), FrmKMV::Mode::Preview);
+    EXPECT_TRUE(w.picEdit->isEnabled());
+    EXPECT_TRUE(w.picDelete->isEnabled());
+    EXPECT_EQ(w.picEdit->picturePath(), editFace);
+    EXPECT_EQ(w.picDelete->picturePath(), deleteFace);
+    EXPECT_TRUE(w.lblCreating->isHidden());
+    EXPECT_TRUE(messages.shown.empty());
+
+    click(*w.picEdit);
+    expectEditOrCreate(w, FrmKMV::Mode::Edit, "ALARM");
 }
 
 TEST_F(MainWindowCommandsTest, CancelDropsTheEditsAndReturnsToBrowse) {
@@ -317,7 +339,6 @@ TEST_F(MainWindowCommandsTest, ACreatedScenarioIsSavedAfterMissionAndReadsBack) 
     FrmKMV& w = start();
     createNew(w, "fresh");
     EXPECT_FALSE(w.picSave->isEnabled());
-    EXPECT_FALSE(w.txtFullDesc.made()) << "typed into through its stand-in";
     typeAtEnd(w, w.txtFullDesc, "Hold the lobby.");
     w.sShowMission();
     EXPECT_TRUE(w.picSave->isEnabled());
@@ -334,117 +355,51 @@ TEST_F(MainWindowCommandsTest, ACreatedScenarioIsSavedAfterMissionAndReadsBack) 
     EXPECT_NO_FATAL_FAILURE(rowOf(w, "FRESH"));
 }
 
-// The empty text boxes are made only when needed; until then the window looks exactly as with
-// the boxes made: in browse state (two boxes disabled, one read-only) and in create mode.
-TEST_F(MainWindowCommandsTest, TextBoxesNotYetMadeLookAsTheBoxes) {
-    const std::function<void(FrmKMV&)> states[] = {
-        [](FrmKMV&) {},
-        [this](FrmKMV& w) { createNew(w, "shown"); },
-    };
-    for (const auto& enter : states) {
-        FrmKMV& w = start();
-        enter(w);
-        moveTo(*w.picBackground, {10, 10});
-        const std::vector<const ui::LazyMultiLineTextBox*> boxes = {
-            &w.txtFullDesc, &w.txtLoadingText, &w.txtObjStrings};
-        for (const ui::LazyMultiLineTextBox* box : boxes) {
-            EXPECT_FALSE(box->made()) << static_cast<int>(w.mode());
-        }
-        const QImage before = w.grab().toImage();
-        for (const ui::LazyMultiLineTextBox* box : boxes) {
-            box->box();
-        }
-        EXPECT_TRUE(w.grab().toImage() == before) << static_cast<int>(w.mode());
-        const bool create = w.mode() == FrmKMV::Mode::Create;
-        EXPECT_EQ(w.txtFullDesc->isEnabled(), create);
-        EXPECT_EQ(w.txtLoadingText->isEnabled(), create);
-        EXPECT_TRUE(w.txtObjStrings->isEnabled());
-        EXPECT_TRUE(w.txtObjStrings->isReadOnly());
-        forms.unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-// A click or Tab that reaches a box not yet made makes it in the stand-in's place: the box takes
-// the focus and the keys, and keeps its place in the Tab order and its read-only state. A click
-// on a disabled one makes nothing.
-TEST_F(MainWindowCommandsTest, TextBoxesNotYetMadeTakeClicksAndTab) {
+// A click gives a box the focus and the keys; Tab moves on from box to box; a read-only box takes
+// no keys; a click on a disabled box gives it nothing.
+TEST_F(MainWindowCommandsTest, TextBoxesTakeClicksAndTab) {
     FrmKMV& w = start();
-    click(w.txtFullDesc.shown());
-    EXPECT_FALSE(w.txtFullDesc.made()) << "disabled";
+    click(*w.txtFullDesc);
+    EXPECT_FALSE(w.txtFullDesc->hasFocus()) << "disabled";
     createNew(w, "typed");
     showActive(w);
-    const auto tabOrder = [&] {
-        std::vector<QWidget*> order;
-        for (QWidget* at = w.nextInFocusChain(); at != &w; at = at->nextInFocusChain()) {
-            if ((at->focusPolicy() & Qt::TabFocus) != 0 && at->isVisibleTo(&w)) {
-                order.push_back(at);
-            }
-        }
-        return order;
-    };
-    std::vector<QWidget*> expected = tabOrder();
-    const std::vector<ui::LazyMultiLineTextBox*> boxes = {&w.txtFullDesc, &w.txtLoadingText,
-                                                          &w.txtObjStrings};
-    std::vector<QWidget*> standIns;
-    for (const ui::LazyMultiLineTextBox* box : boxes) {
-        ASSERT_FALSE(box->made());
-        standIns.push_back(&box->shown());
-    }
 
-    click(w.txtFullDesc.shown());
-    ASSERT_TRUE(w.txtFullDesc.made());
+    click(*w.txtFullDesc);
     EXPECT_TRUE(w.txtFullDesc->hasFocus());
-    EXPECT_EQ(w.activeControl().active(), &*w.txtFullDesc);
+    EXPECT_EQ(w.activeControl().active(), w.txtFullDesc);
     QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
-    ASSERT_TRUE(w.txtLoadingText.made());
     EXPECT_TRUE(w.txtLoadingText->hasFocus());
-    EXPECT_EQ(w.activeControl().active(), &*w.txtLoadingText);
+    EXPECT_EQ(w.activeControl().active(), w.txtLoadingText);
     type(w, "ab");
     QTest::keyClick(w.windowHandle(), Qt::Key_Tab);
-    ASSERT_TRUE(w.txtObjStrings.made());
     EXPECT_TRUE(w.txtObjStrings->hasFocus());
     type(w, "cd");
     EXPECT_EQ(text(*w.txtFullDesc), "");
     EXPECT_EQ(text(*w.txtLoadingText), "ab");
     EXPECT_EQ(text(*w.txtObjStrings), "") << "read-only";
-
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        std::replace(expected.begin(), expected.end(), standIns[i], &boxes[i]->shown());
-    }
-    EXPECT_EQ(tabOrder(), expected);
 }
 
-// A wheel turned over a box does not take the focus from the box being typed in, whether the box
-// under the pointer is made or still its stand-in.
+// A wheel turned over a box does not take the focus from the box being typed in.
 TEST_F(MainWindowCommandsTest, AWheelOverATextBoxLeavesTheFocusWhereItIs) {
-    for (const bool made : {true, false}) {
-        FrmKMV& w = start();
-        createNew(w, "wheeled");
-        showActive(w);
-        if (made) {
-            w.txtFullDesc.box();
-        }
-        ASSERT_EQ(w.txtFullDesc.made(), made);
-        click(w.txtLoadingText.shown());
-        ASSERT_TRUE(w.txtLoadingText->hasFocus());
+    FrmKMV& w = start();
+    createNew(w, "wheeled");
+    showActive(w);
+    click(*w.txtLoadingText);
+    ASSERT_TRUE(w.txtLoadingText->hasFocus());
 
-        const QWidget& under = w.txtFullDesc.shown();
-        const QPoint local = under.mapTo(&w, under.rect().center());
-        QWheelEvent wheel(local, w.mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        // As the system delivers it (sendEvent would mark it as sent by the program).
-        QSpontaneKeyEvent::setSpontaneous(&wheel);
-        QCoreApplication::instance()->notify(w.windowHandle(), &wheel);
+    const QWidget& under = *w.txtFullDesc;
+    const QPoint local = under.mapTo(&w, under.rect().center());
+    QWheelEvent wheel(local, w.mapToGlobal(local), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    // As the system delivers it (sendEvent would mark it as sent by the program).
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    QCoreApplication::instance()->notify(w.windowHandle(), &wheel);
 
-        EXPECT_TRUE(w.txtLoadingText->hasFocus()) << made;
-        EXPECT_EQ(w.activeControl().active(), &*w.txtLoadingText) << made;
-        type(w, "x");
-        EXPECT_EQ(text(*w.txtLoadingText), "x") << made;
-        EXPECT_EQ(text(*w.txtFullDesc), "") << made;
-        forms.unloadAll();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    EXPECT_TRUE(w.txtLoadingText->hasFocus());
+    EXPECT_EQ(w.activeControl().active(), w.txtLoadingText);
+    type(w, "x");
+    EXPECT_EQ(text(*w.txtLoadingText), "x");
+    EXPECT_EQ(text(*w.txtFullDesc), "");
 }
 
 TEST_F(MainWindowCommandsTest, CreateModeDisablesEditAndDelete) {
@@ -487,12 +442,22 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
         const char* what;
         Fault fault;
         std::string message;
+        ui::MultiLineTextBox* FrmKMV::*box = nullptr;  // a mission text: the box typed into
+        const char* typed = "";
+    };
+    const auto refusal = [](std::string_view box, std::string_view word) {
+        return std::string(gStrMissionTextStart) + std::string(box) +
+               std::string(gStrMissionTextMiddle) + std::string(word) +
+               std::string(gStrMissionTextEnd);
     };
     const std::vector<RefusedSave> cases = {
         {"two rows of one name", Fault::Duplicate, std::string(gStrDuplicateChars)},
         {"a loading text that reads as a map line", Fault::MissionText,
-         std::string(gStrMissionTextStart) + std::string(gStrLoadingTextBox) +
-             std::string(gStrMissionTextMiddle) + "MAPNAME" + std::string(gStrMissionTextEnd)},
+         refusal(gStrLoadingTextBox, "MAPNAME"), &FrmKMV::txtLoadingText, " mapname"},
+        {"a description with a backslash and n", Fault::MissionText,
+         refusal(gStrFullDescBox, "\\N"), &FrmKMV::txtFullDesc, " C:\\new"},
+        {"a loading text with a backslash and N", Fault::MissionText,
+         refusal(gStrLoadingTextBox, "\\N"), &FrmKMV::txtLoadingText, " \\Notes"},
         {"a folder where the file goes", Fault::FolderInTheWay,
          "The file Scenarios\\BLOCKED.kmv could not be written: not a file. Nothing has been "
          "changed."},
@@ -508,7 +473,7 @@ TEST_F(MainWindowCommandsTest, ARefusedOrFailedSaveWritesNothingAndKeepsTheWork)
                 break;
             case Fault::MissionText:
                 edit(w, "ALARM");
-                typeAtEnd(w, w.txtLoadingText, " mapname");
+                typeAtEnd(w, w.*c.box, c.typed);
                 break;
             case Fault::FolderInTheWay:
                 createNew(w, "blocked");

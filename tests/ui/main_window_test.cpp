@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/fsys.h"
 #include "data/ui_texts.h"
 #include "main_window_fixture.h"
-#include "ui/bitmap.h"
 #include "ui/image.h"
 #include "ui/look.h"
 #include "ui/name_rows.h"
@@ -46,37 +44,6 @@ void expectBrowseState(const FrmKMV& w) {
     EXPECT_TRUE(w.txtObjStrings->toPlainText().isEmpty());
 }
 
-// The picture a control shows, pixel by pixel, is the bitmap at the path.
-::testing::AssertionResult showsBitmap(QWidget& control, const std::string& path) {
-    const auto bitmap = ui::loadBitmap(path);
-    if (!bitmap) {
-        return ::testing::AssertionFailure() << "no bitmap " << path;
-    }
-    const QImage shown = control.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    if (shown != bitmap->toImage().convertToFormat(QImage::Format_RGB32)) {
-        return ::testing::AssertionFailure() << "not the bitmap " << path;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-TEST_F(MainWindowTest, AFaceChangedOnDiskAfterTheStartIsShownAsItIsNow) {
-    // The start-up reads the faces it shows while the window is built; every face after it is
-    // read as it is shown.
-    FrmKMV& w = start();
-    const std::string editDisabled = w.picEdit->facePath(ui::Face::Disabled);
-    ASSERT_TRUE(showsBitmap(*w.picEdit, editDisabled));
-    const auto onDisk = fsys::resolve(editDisabled);
-    const auto other = fsys::resolve(w.picDelete->facePath(ui::Face::Disabled));
-    ASSERT_TRUE(onDisk && other);
-    std::filesystem::copy_file(*other, *onDisk, std::filesystem::copy_options::overwrite_existing);
-
-    click(w.lblScenName[1]);
-    click(*w.picEdit);  // its release shows the disabled face
-    ASSERT_FALSE(w.picEdit->isEnabled());
-    EXPECT_TRUE(showsBitmap(*w.picEdit, editDisabled));
-    EXPECT_FALSE(showsBitmap(*w.picEdit, w.picEdit->facePath(ui::Face::Normal)));
-}
-
 TEST_F(MainWindowTest, StartUpShowsTheFirstMapInBrowseState) {
     FrmKMV& w = start();
     EXPECT_EQ(w.size(), QSize(800, 600));
@@ -89,8 +56,7 @@ TEST_F(MainWindowTest, StartUpShowsTheFirstMapInBrowseState) {
         EXPECT_EQ(ui::backColor(w.lblScenName[i]), QColor(ui::RowBackColor)) << i;
         EXPECT_EQ(w.lblScenName[i].font().pixelSize(), 11) << i;
     }
-    for (const ui::MultiLineTextBox* box :
-         {&w.txtFullDesc.box(), &w.txtLoadingText.box(), &w.txtObjStrings.box()}) {
+    for (const ui::MultiLineTextBox* box : {w.txtFullDesc, w.txtLoadingText, w.txtObjStrings}) {
         EXPECT_EQ(box->font().pixelSize(), 13);
         EXPECT_TRUE(box->font().bold());
     }

@@ -297,8 +297,8 @@ TEST_F(PagedRowListTest, OutcomeRowsTestTheFrameHeightAndMoveByThePitch) {
 
 using ArrowTest = TestWindowTest;
 
-// Holding an arrow steps on each tick of its 100 ms timer and once more on release; at the end
-// of the list the ticks and the release change nothing.
+// Holding an arrow steps on each tick of its 100 ms timer and once more on a release over it; at
+// the end of the list the ticks and the release change nothing.
 TEST_F(ArrowTest, AHeldArrowRepeatsUntilReleasedAndStopsAtTheEnd) {
     TestWindow& w = openWindow();
     w.buildList(15);
@@ -320,6 +320,14 @@ TEST_F(ArrowTest, AHeldArrowRepeatsUntilReleasedAndStopsAtTheEnd) {
     EXPECT_FALSE(timer.isActive());
     EXPECT_TRUE(w.picScenLstDown->picturePath().ends_with("Down_Arrow_flyby.bmp"));
     EXPECT_EQ(twips::top(w.lblScenName[1]), 1445 - 3 * 260) << "one more step on release";
+
+    // Dragged off the arrow and released away: the timer stops, and the release steps no more.
+    press(*w.picScenLstDown);
+    dragTo(*w.picBackground, {400, 100});
+    release(*w.picBackground, Qt::LeftButton, {400, 100});
+    EXPECT_FALSE(timer.isActive());
+    EXPECT_TRUE(w.picScenLstDown->picturePath().ends_with("Down_Arrow_flyby.bmp"));
+    EXPECT_EQ(twips::top(w.lblScenName[1]), 1445 - 3 * 260);
 
     // Held at the end: the fourth step shows row 15; further ticks and the release do nothing.
     press(*w.picScenLstDown);

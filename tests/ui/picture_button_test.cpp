@@ -142,22 +142,30 @@ TEST_F(PictureButtonTest, CommandsOnThePressEndWithTheDisabledFace) {
 
 TEST_F(PictureButtonTest, AnyMouseButtonPressesAndAReleaseOutsideGivesNoClick) {
     TestWindow& w = openWindow();
+    int ups = 0;
+    QObject::connect(w.picNew, &ui::PictureBox::MouseUp, [&] { ++ups; });
     moveTo(*w.picNew);
     press(*w.picNew, Qt::RightButton);
     EXPECT_TRUE(shows(*w.picNew, Face::Pressed));
     release(*w.picNew, Qt::RightButton);
     EXPECT_TRUE(shows(*w.picNew, Face::Hover));
     EXPECT_EQ(w.commands, std::vector<std::string>{"new"});
+    EXPECT_EQ(ups, 1);
 
+    // A press dragged off the button is cancelled: no MouseUp, no Click, the hover face again.
     press(*w.picNew);
+    dragTo(*w.picBackground, {400, 100});
     release(*w.picNew, Qt::LeftButton, {-30, -30});  // the press grabbed the mouse
     EXPECT_TRUE(shows(*w.picNew, Face::Hover));
     EXPECT_EQ(w.commands.size(), 1U);
+    EXPECT_EQ(ups, 1);
 
+    // Nor does the second release of a double click raise a MouseUp.
     int downs = 0;
     QObject::connect(w.picNew, &ui::PictureBox::MouseDown, [&] { ++downs; });
     QTest::mouseDClick(windowOf(*w.picNew), Qt::LeftButton, {}, at(*w.picNew));
     EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 2);
     EXPECT_EQ(w.commands, (std::vector<std::string>{"new", "new"}));
 }
 

@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -156,6 +158,14 @@ class WindowTest : public ::testing::Test {
     }
     static void press(const QWidget& control, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mousePress(windowOf(control), button, {}, at(control));
+    }
+    // A pointer move with the left button held down: the control that took the press gets it.
+    static void dragTo(const QWidget& control, QPoint p = {2, 2}) {
+        const QPoint local = at(control, p);
+        QMouseEvent move(QEvent::MouseMove, local, control.window()->mapToGlobal(local),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QSpontaneKeyEvent::setSpontaneous(&move);  // as the system delivers it
+        QCoreApplication::instance()->notify(windowOf(control), &move);
     }
     static void release(const QWidget& control, Qt::MouseButton button = Qt::LeftButton,
                         QPoint p = {2, 2}) {

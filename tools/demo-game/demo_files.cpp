@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "campaign/campaign_files.h"
+#include "data/campaign_files.h"
 #include "data/catalogue.h"
 #include "data/cell_groups.h"
 #include "data/fsys.h"

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/campaign_tables.h"
+#include "data/campaign_tables.h"
 #include "demo_world.h"
 
 namespace vh::demo {

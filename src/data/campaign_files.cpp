@@ -1,4 +1,4 @@
-#include "campaign/campaign_files.h"
+#include "data/campaign_files.h"
 
 #include <algorithm>
 #include <array>
@@ -284,32 +284,7 @@ RecordFields splitRecord(std::string_view line, std::string_view file, int lineN
     }
 }
 
-// The fields of a record that are not texts, in the order they stand in.
-struct RecordNumbers {
-    int entry = 0;
-    int parent = 0;
-    int rowNo = 0;
-    bool enabled = false;
-    int priority = 0;
-    int nextEntry = 0;
-};
-
-// Every field of the row from the record; the texts are written into the row's own.
-void fillRow(const RecordFields& fields, const RecordNumbers& n, CampaignRow& row) {
-    const std::array<Field, kRecordFields>& f = fields.kept;
-    row.Map.assign(f[1].text);
-    row.Scen.assign(f[2].text);
-    row.Condition.assign(f[3].text);
-    row.Parent = n.parent;
-    row.RowNo = n.rowNo;
-    row.Enabled = n.enabled;
-    row.Priority = n.priority;
-    row.Media.assign(f[8].text);
-    row.NextMap.assign(f[9].text);
-    row.NextScen.assign(f[10].text);
-    row.NextEntry = n.nextEntry;
-}
-
+// One record line, read field by field.
 class RecordParser {
   public:
     // `cut`: the line is the last of the file and no line end follows it, so a record that
@@ -317,24 +292,9 @@ class RecordParser {
     RecordParser(std::string_view file, int lineNo, bool cut)
         : file_(file), lineNo_(lineNo), cut_(cut) {}
 
-    CampaignRecord parse(std::string_view line) const {
-        const RecordFields fields = split(line);
-        const RecordNumbers n = numbers(fields);
-        CampaignRecord record;
-        record.entry = n.entry;
-        fillRow(fields, n, record.row);
-        return record;
-    }
-
-    // The same, straight into the record's element of `rows`, which it replaces whole.
-    void store(std::string_view line, CampaignRows& rows) const {
-        const RecordFields fields = split(line);
-        const RecordNumbers n = numbers(fields);
-        fillRow(fields, n, rows.row(n.entry, n.rowNo));
-    }
-
-  private:
-    RecordFields split(std::string_view line) const {
+    // The entry that the record names, and its row; the fields that are not texts are checked in
+    // the order they stand in.
+    std::pair<int, CampaignRow> parse(std::string_view line) const {
         RecordFields fields;
         try {
             fields = splitRecord(line, file_, lineNo_);
@@ -353,30 +313,32 @@ class RecordParser {
                  (fields.count == 1 ? " field" : " fields") + " instead of " +
                  std::to_string(kRecordFields));
         }
-        return fields;
-    }
-
-    // The fields that are not texts, checked in the order they stand in.
-    RecordNumbers numbers(const RecordFields& fields) const {
         const std::array<Field, kRecordFields>& f = fields.kept;
-        RecordNumbers n;
-        n.entry = number(f[0], "entry number");
-        n.parent = number(f[4], "parent entry");
-        n.rowNo = number(f[5], "row number");
-        n.enabled = flag(f[6]);
-        n.priority = number(f[7], "priority");
-        n.nextEntry = number(f[11], "next entry");
-        if (n.entry < 0 || n.entry > kLastCampEntry) {
-            fail("the entry number " + std::to_string(n.entry) + " lies outside 0 to " +
+        const int entry = number(f[0], "entry number");
+        CampaignRow row;
+        row.Parent = number(f[4], "parent entry");
+        row.RowNo = number(f[5], "row number");
+        row.Enabled = flag(f[6]);
+        row.Priority = number(f[7], "priority");
+        row.NextEntry = number(f[11], "next entry");
+        if (entry < 0 || entry > kLastCampEntry) {
+            fail("the entry number " + std::to_string(entry) + " lies outside 0 to " +
                  std::to_string(kLastCampEntry));
         }
-        if (n.rowNo < 0 || n.rowNo > kLastCampRow) {
-            fail("the row number " + std::to_string(n.rowNo) + " lies outside 0 to " +
+        if (row.RowNo < 0 || row.RowNo > kLastCampRow) {
+            fail("the row number " + std::to_string(row.RowNo) + " lies outside 0 to " +
                  std::to_string(kLastCampRow));
         }
-        return n;
+        row.Map = f[1].text;
+        row.Scen = f[2].text;
+        row.Condition = f[3].text;
+        row.Media = f[8].text;
+        row.NextMap = f[9].text;
+        row.NextScen = f[10].text;
+        return {entry, std::move(row)};
     }
 
+  private:
     [[noreturn]] void fail(const std::string& what) const {
         throw FormatError(what, std::string(file_), lineNo_);
     }
@@ -413,98 +375,6 @@ class RecordParser {
     int lineNo_;
     bool cut_;
 };
-
-// A record in the form the editor writes it: plain numbers, texts in their quotes, nothing around
-// the commas. Read in one pass over the line; a line in any other form (spaces around a field, a
-// text without quotes, leading zeros past five digits, any fault) is not taken here and goes to
-// RecordParser, which reads what the file allows and names a fault. What this takes, RecordParser
-// reads the same.
-class EditorsRecord {
-  public:
-    // True when the line holds such a record, which is then read.
-    bool read(std::string_view line) {
-        at_ = line.data();
-        end_ = at_ + line.size();
-        RecordNumbers& n = numbers_;
-        return number(n.entry) && comma() && text(1) && comma() && text(2) && comma() && text(3) &&
-               comma() && number(n.parent) && comma() && number(n.rowNo) && comma() &&
-               flag(n.enabled) && comma() && number(n.priority) && comma() && text(8) && comma() &&
-               text(9) && comma() && text(10) && comma() && number(n.nextEntry) && at_ == end_ &&
-               n.entry >= 0 && n.entry <= kLastCampEntry && n.rowNo >= 0 && n.rowNo <= kLastCampRow;
-    }
-
-    // The record into its element, which it replaces whole.
-    void store(CampaignRows& rows) const {
-        fillRow(fields_, numbers_, rows.row(numbers_.entry, numbers_.rowNo));
-    }
-
-  private:
-    // "-" or nothing, then one to five digits, the value from -32768 to 32767.
-    bool number(int& value) {
-        const bool negative = at_ != end_ && *at_ == '-';
-        const char* const digits = at_ + (negative ? 1 : 0);
-        const char* const stop = digits + std::min<std::ptrdiff_t>(end_ - digits, 6);
-        const char* p = digits;
-        int magnitude = 0;
-        for (; p != stop && static_cast<unsigned char>(*p - '0') < 10; ++p) {
-            magnitude = magnitude * 10 + (*p - '0');
-        }
-        const std::ptrdiff_t count = p - digits;
-        if (count == 0 || count > 5 || magnitude > (negative ? 32768 : 32767)) {
-            return false;
-        }
-        value = negative ? -magnitude : magnitude;
-        at_ = p;
-        return true;
-    }
-    // A text in its quotes, as field `i` of the record.
-    bool text(std::size_t i) {
-        if (at_ == end_ || *at_ != '"') {
-            return false;
-        }
-        const char* const open = at_ + 1;
-        const void* close = std::memchr(open, '"', static_cast<std::size_t>(end_ - open));
-        if (close == nullptr) {
-            return false;
-        }
-        at_ = static_cast<const char*>(close);
-        fields_.kept[i] = {std::string_view(open, static_cast<std::size_t>(at_ - open)), true};
-        ++at_;
-        return true;
-    }
-    bool flag(bool& value) {
-        const std::string_view rest(at_, static_cast<std::size_t>(end_ - at_));
-        value = rest.starts_with(kTrue);
-        if (!value && !rest.starts_with(kFalse)) {
-            return false;
-        }
-        at_ += value ? kTrue.size() : kFalse.size();
-        return true;
-    }
-    bool comma() {
-        if (at_ == end_ || *at_ != ',') {
-            return false;
-        }
-        ++at_;
-        return true;
-    }
-
-    const char* at_ = nullptr;
-    const char* end_ = nullptr;
-    RecordFields fields_;  // the texts only
-    RecordNumbers numbers_;
-};
-
-// The lines of the bytes, the last one counted even without its line end; found by the C
-// library's search for the line ends, which outruns a count of every byte on lines this long.
-std::size_t lineCount(std::string_view bytes) {
-    std::size_t count = 1;
-    for (std::size_t pos = bytes.find('\n'); pos != std::string_view::npos;
-         pos = bytes.find('\n', pos + 1)) {
-        ++count;
-    }
-    return count;
-}
 
 // True when the line just read is the last of the bytes and no line end follows it.
 bool cutAtTheEnd(std::string_view bytes, const text::LineReader& reader) {
@@ -549,39 +419,17 @@ CampaignFileBytes buildCampaignFiles(const CampaignRows& rows, std::string_view 
     return {std::move(text).take(), std::move(game).take()};
 }
 
-std::vector<CampaignRecord> readCampText(std::string_view bytes, std::string_view file) {
-    std::vector<CampaignRecord> records;
-    records.reserve(lineCount(bytes));
+CampaignRows readCampRows(std::string_view bytes, std::string_view file) {
+    CampaignRows rows;
     text::LineReader reader(bytes);
     while (const auto line = reader.next()) {
         if (!blankLine(*line)) {
-            records.push_back(
-                RecordParser(file, reader.lineNumber(), cutAtTheEnd(bytes, reader)).parse(*line));
-        }
-    }
-    return records;
-}
-
-CampaignRows readCampRows(std::string_view bytes, std::string_view file) {
-    CampaignRows rows;
-    // A record a line: the rows' storage in one piece.
-    rows.reserve(lineCount(bytes));
-    text::LineReader reader(bytes);
-    EditorsRecord record;
-    while (const auto line = reader.next()) {
-        if (record.read(*line)) {
-            record.store(rows);
-        } else if (!blankLine(*line)) {
-            RecordParser(file, reader.lineNumber(), cutAtTheEnd(bytes, reader)).store(*line, rows);
+            auto [entry, row] =
+                RecordParser(file, reader.lineNumber(), cutAtTheEnd(bytes, reader)).parse(*line);
+            rows.row(entry, row.RowNo) = std::move(row);
         }
     }
     return rows;
-}
-
-void storeCampRecords(const std::vector<CampaignRecord>& records, CampaignRows& rows) {
-    for (const CampaignRecord& record : records) {
-        rows.row(record.entry, record.row.RowNo) = record.row;
-    }
 }
 
 std::string campaignTextPath(const Model& model, std::string_view name) {
@@ -590,6 +438,20 @@ std::string campaignTextPath(const Model& model, std::string_view name) {
 
 std::string campaignGamePath(const Model& model, std::string_view name) {
     return fsys::inFolder(gameCampaignsFolder(model), std::string(name) + ".dat");
+}
+
+std::vector<std::string> campaignNames(const Model& model) {
+    const std::string folder = campaignsFolder(model);
+    std::vector<std::string> names;
+    if (!fsys::folderExists(folder)) {
+        return names;
+    }
+    for (const std::string& file : fsys::list(folder, "*", fsys::Entries::Files)) {
+        if (file.front() != '.') {
+            names.push_back(file.substr(0, file.find('.')));
+        }
+    }
+    return names;
 }
 
 bool campaignNameTaken(const Model& model, std::string_view name) {
@@ -602,11 +464,10 @@ bool campaignNameTaken(const Model& model, std::string_view name) {
     return fsys::fileExists(campaignGamePath(model, name));
 }
 
-CampaignRows sGetCampData(Model& model, std::string_view open_campaign) {
+void sGetCampData(Model& model, std::string_view open_campaign) {
     const std::string path =
         inGameFolder(model, [&] { return campaignTextPath(model, open_campaign); });
-    return freshCampaignTables(model,
-                               readCampRows(readGameFile(model, path), model.gameRelative(path)));
+    freshCampaignTables(model, readCampRows(readGameFile(model, path), model.gameRelative(path)));
 }
 
 void saveCampaign(Model& model) {

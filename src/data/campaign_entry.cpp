@@ -1,4 +1,4 @@
-#include "campaign/campaign_entry.h"
+#include "data/campaign_entry.h"
 
 #include <algorithm>
 #include <charconv>
@@ -283,6 +283,19 @@ RouteChoice RouteLists::choice(std::string_view nextMap, std::string_view nextSc
     return choice;
 }
 
+bool RouteLists::offers(std::string_view nextMap, std::string_view nextScen) {
+    if (isEndChoice(nextMap)) {
+        return true;
+    }
+    const auto map = std::find(mapItems_.begin(), mapItems_.end(), nextMap);
+    if (map == mapItems_.end()) {
+        return false;
+    }
+    const std::vector<std::string>& names =
+        scenarios(static_cast<std::size_t>(map - mapItems_.begin()));
+    return std::find(names.begin(), names.end(), nextScen) != names.end();
+}
+
 bool followRoute(CampaignRows& rows, int entry, std::string_view map, std::string_view scen) {
     const CampaignRow& first = rows.get(entry, 1);
     if (!first.inUse() || (first.Map == map && first.Scen == scen)) {
@@ -300,6 +313,22 @@ bool followRoute(CampaignRows& rows, int entry, std::string_view map, std::strin
 
 // ---------------------------------------------------------------------------------------------
 // The rows' data
+
+std::vector<StoredScenario> unlistedScenarios(RouteLists& lists,
+                                              const std::vector<ShownRow>& rows) {
+    std::vector<StoredScenario> gone;
+    for (const ShownRow& row : rows) {
+        if ((row.NextMap.empty() && row.NextScen.empty()) ||
+            lists.offers(row.NextMap, row.NextScen)) {
+            continue;
+        }
+        StoredScenario scenario{row.NextMap, row.NextScen};
+        if (std::find(gone.begin(), gone.end(), scenario) == gone.end()) {
+            gone.push_back(std::move(scenario));
+        }
+    }
+    return gone;
+}
 
 std::vector<int> normalisedPriorities(const std::vector<int>& stored) {
     std::vector<std::size_t> order(stored.size());

@@ -4,12 +4,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
-#include <memory>
+#include <map>
 #include <random>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace vh {
 
@@ -41,17 +40,16 @@ struct CampaignRow {
     friend bool operator==(const CampaignRow&, const CampaignRow&) = default;
 };
 
-// The outcome rows of every entry, stored sparsely: an entry that was written holds its rows from
-// 0 up to the highest row written, and the rows are visited in ascending entry, then ascending
-// row. A row that was never written reads as the empty row. A reference to a row stays valid
-// until the tables are cleared. Moving the tables takes their rows along (references into them
-// stay valid) and leaves the source empty.
+// The outcome rows of every entry, stored sparsely: a map keyed by (entry, row), visited in
+// ascending entry, then ascending row. A row that was never written reads as the empty row. A
+// reference to a row stays valid until the tables are cleared, and a move takes the rows along
+// (references into them stay valid) and leaves the source empty.
 class CampaignRows {
   public:
-    CampaignRows() : entries_(kLastCampEntry + 1) {}
-    CampaignRows(const CampaignRows& other);
-    CampaignRows& operator=(const CampaignRows& other);
-    CampaignRows(CampaignRows&& other);
+    CampaignRows() = default;
+    CampaignRows(const CampaignRows&) = default;
+    CampaignRows& operator=(const CampaignRows&) = default;
+    CampaignRows(CampaignRows&& other) noexcept { rows_.swap(other.rows_); }
     CampaignRows& operator=(CampaignRows&& other) noexcept;
     ~CampaignRows() = default;
 
@@ -65,68 +63,25 @@ class CampaignRows {
     // True when some row of the entry is in use.
     bool entryInUse(int e) const;
 
-    // Calls visit(e, r, row) for every row that exists, in (entry, row) order.
+    // Calls visit(e, r, row) for every row that was written, in (entry, row) order.
     template <class Visit>
     void forEach(Visit&& visit) const {
-        for (std::size_t e = 0; e < entries_.size(); ++e) {
-            const EntryRows& entry = entries_[e];
-            for (int r = 0; r < entry.count; ++r) {
-                visit(static_cast<int>(e), r, *slots_[entry.first + static_cast<std::size_t>(r)]);
-            }
+        for (const auto& [at, row] : rows_) {
+            visit(at.first, at.second, row);
         }
     }
 
-    // The number of rows that exist.
-    std::size_t size() const { return size_; }
-    bool empty() const { return size() == 0; }
-    // Room for `count` more rows without another allocation for their storage.
-    void reserve(std::size_t count);
+    // The number of rows that were written.
+    std::size_t size() const { return rows_.size(); }
+    bool empty() const { return rows_.empty(); }
     // Every row back to the empty row.
-    void clear();
+    void clear() { rows_.clear(); }
 
     // Equal when every row reads the same.
     friend bool operator==(const CampaignRows& a, const CampaignRows& b);
 
   private:
-    // A new empty row, placed in the last block of storage (a new block when it is full).
-    CampaignRow* make();
-
-    // The rows live in blocks that never move, each holding many rows, so that a table of
-    // thousands of rows takes few allocations and references stay valid as rows are added. A row
-    // is made in its block's storage only when it is needed, while it is about to be written.
-    class Block {
-      public:
-        explicit Block(std::size_t size);
-        Block(Block&& other) noexcept;
-        Block& operator=(Block&&) = delete;
-        ~Block();
-        // A new empty row, or nullptr when the block is full.
-        CampaignRow* make();
-        std::size_t size() const { return size_; }
-        std::size_t room() const { return size_ - used_; }
-
-      private:
-        CampaignRow* rows_;
-        std::size_t size_;
-        std::size_t used_ = 0;  // rows 0 to used_ - 1 are made
-    };
-    std::vector<Block> blocks_;
-
-    // An entry's rows 0 up to the highest written, as a run of slots_: the pointers to rows 0 to
-    // count - 1 stand at first, first + 1, ..., with room for `room` of them. An entry never
-    // written has no run.
-    struct EntryRows {
-        std::uint32_t first = 0;
-        std::uint16_t count = 0;
-        std::uint16_t room = 0;
-    };
-    // Room in the run of the entry for `wanted` rows: the run grows in place when it is the last
-    // of slots_ (as when a file fills the entries one after another), else it moves to the end.
-    void makeRoom(EntryRows& entry, std::size_t wanted);
-
-    std::vector<EntryRows> entries_;   // by entry number
-    std::vector<CampaignRow*> slots_;  // the runs of the entries
-    std::size_t size_ = 0;             // the rows that exist, kept as rows are made
+    std::map<std::pair<int, int>, CampaignRow> rows_;
 };
 
 // The entry that the entry screen shows, and its working tables. The objective tables and
@@ -188,13 +143,11 @@ int freeEntryNumbers(const CampaignRows& rows);
 // of entry numbers stay as they are.
 void eraseCampaign(Model& model);
 
-// Before another campaign is opened (Edit, once its file has parsed) or created (the new-campaign
-// dialog, once its empty file exists): every row and the entry screen's working state back to
-// empty, so nothing of a campaign left unsaved reaches another's files. The campaign list's
-// values (the folders among them, gCampaignName is set anew by the caller), gCmpgnEventsOn and
-// the source of entry numbers stay.
-void freshCampaignTables(Model& model);
-// The same, with `rows` (the campaign opened) in place of the rows; returns the rows replaced.
-CampaignRows freshCampaignTables(Model& model, CampaignRows&& rows);
+// Before another campaign is opened (Edit, once its file has parsed, with the rows it read) or
+// created (the new-campaign dialog, once its empty file exists, with none): the rows become
+// `rows` and the entry screen's working state goes back to empty, so nothing of a campaign left
+// unsaved reaches another's files. The campaign list's values (the folders among them,
+// gCampaignName is set anew by the caller), gCmpgnEventsOn and the source of entry numbers stay.
+void freshCampaignTables(Model& model, CampaignRows rows = {});
 
 }  // namespace vh

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/campaign_tables.h"
+#include "data/campaign_tables.h"
 #include "data/errors.h"
 #include "data/model.h"
 #include "data/scenario_scan.h"
@@ -139,6 +139,9 @@ class RouteLists {
     // routeScenarios of the map item.
     const std::vector<std::string>& scenarios(std::size_t mapItem);
     RouteChoice choice(std::string_view nextMap, std::string_view nextScen);
+    // True when the lists offer the route: an end choice, or a map item whose scenario list
+    // holds the scenario.
+    bool offers(std::string_view nextMap, std::string_view nextScen);
 
   private:
     const std::vector<std::string>& mapItems_;
@@ -161,6 +164,17 @@ struct ShownRow {
     std::string NextScen;  // the scenario list's text; "" when it has no selection
     friend bool operator==(const ShownRow&, const ShownRow&) = default;
 };
+
+// A scenario that a route of the campaign names: its map and its listed name.
+struct StoredScenario {
+    std::string Map;
+    std::string Scen;
+    friend bool operator==(const StoredScenario&, const StoredScenario&) = default;
+};
+
+// The scenarios that the rows' routes name (element r - 1 for row r) and the lists no longer
+// offer, each once, in row order. A route that names neither a map nor a scenario names none.
+std::vector<StoredScenario> unlistedScenarios(RouteLists& lists, const std::vector<ShownRow>& rows);
 
 // The priorities that rows 1 to R show at a load (element k - 1 is row k): ordered by their stored
 // priority and then their row number, the rows get 1 to R in that order. So a permutation of 1 to

@@ -15,18 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include "campaign/campaign_tables.h"
+#include "data/campaign_tables.h"
 
 namespace vh {
 
 class Model;
-
-// One record of the editor's file: the element it names, (entry, row.RowNo), and its values.
-struct CampaignRecord {
-    int entry = 0;
-    CampaignRow row;
-    friend bool operator==(const CampaignRecord&, const CampaignRecord&) = default;
-};
 
 // The bytes of the editor's file of the rows. Throws TextRefused, naming `file`, when a text that
 // the file takes holds a double quote, CR or LF: nothing escapes them, so the file would not read
@@ -45,25 +38,24 @@ struct CampaignFileBytes {
 CampaignFileBytes buildCampaignFiles(const CampaignRows& rows, std::string_view textFile,
                                      std::string_view gameFile);
 
-// Parses the whole editor's file into its records, in file order; blank lines are skipped.
-// Throws FormatError naming `file` and the line: a record without exactly twelve fields, an
-// unterminated quote, a flag other than #TRUE# or #FALSE#, a number that is not an integer from
-// -32768 to 32767, an entry outside 0..9999 or a row outside 0..100.
-std::vector<CampaignRecord> readCampText(std::string_view bytes, std::string_view file);
-
-// The same file parsed straight into a table of its own: each record stored into its element
-// as it is read (a later record for the same element replacing an earlier one), with no list of
-// records in between. Throws as readCampText; a table that failed is never seen.
+// Parses the whole editor's file into a table of its own: each record stored into the element
+// it names, (entry, RowNo), which it replaces whole, so a later record for the same element
+// replaces an earlier one; blank lines are skipped. Throws FormatError naming `file` and the line:
+// a record without exactly twelve fields, an unterminated quote, a flag other than #TRUE# or
+// #FALSE#, a number that is not an integer from -32768 to 32767, an entry outside 0..9999 or a row
+// outside 0..100.
 CampaignRows readCampRows(std::string_view bytes, std::string_view file);
-
-// Stores each record into its element, replacing what it held; a later record for the same
-// element replaces an earlier one. Other elements stay.
-void storeCampRecords(const std::vector<CampaignRecord>& records, CampaignRows& rows);
 
 // gDataDir & "Campaigns\" & name & ".txt" and the program's folder & "\Campaigns\" & name & ".dat".
 // A name whose ".." would leave its folder throws PathOutsideFolder.
 std::string campaignTextPath(const Model& model, std::string_view name);
 std::string campaignGamePath(const Model& model, std::string_view name);
+
+// The campaign list's rows: for each normal file of the editor's campaign folder, in listing
+// order, its name before the first "." (the whole name when it has none). A file whose name
+// begins with "." names no campaign (".txt", a hidden file, a save's temporary file) and is left
+// out. None when the folder is missing.
+std::vector<std::string> campaignNames(const Model& model);
 
 // The new-campaign dialog's existence test: true when a file of the editor's campaign folder,
 // without its last four characters (a campaign's ".txt"), is the name in any letter case (so
@@ -75,9 +67,8 @@ bool campaignNameTaken(const Model& model, std::string_view name);
 // Edit on the campaign list: reads the editor's file of the campaign open_campaign. Only when the
 // whole file parsed do the tables start fresh (freshCampaignTables) and take its records, so no
 // row of another campaign stays. Throws FileNotFound, FileUnreadable or FormatError, and then
-// the tables are as they were. Returns the rows that the campaign replaced, for the caller to let
-// go when it suits: freeing the rows of a large campaign takes a moment.
-CampaignRows sGetCampData(Model& model, std::string_view open_campaign);
+// the tables are as they were.
+void sGetCampData(Model& model, std::string_view open_campaign);
 
 // The campaign save, one transaction: both files of gCampaignName are built, both folders are
 // checked (the program creates no folder), both files are written in full and only then put in
