@@ -411,6 +411,52 @@ TEST_F(ComboWheelTest, APopupOpensInTheDesignFont) {
     }
 }
 
+// A list in the design's colours shows them open too: its items light grey on dark grey, the
+// chosen item in them swapped. Disabled, it shows its text dimmed.
+TEST_F(ComboWheelTest, AListShowsTheDesignsColoursOpenAndItsTextDimmedWhenDisabled) {
+    const QColor ground(64, 64, 64);
+    const QColor text(192, 192, 192);
+    const QColor dimmed(128, 128, 128);
+    auto& form = forms.get<ui::Form>();
+    twips::fixWindowSize(form, 6000, 3000);
+    auto* list = new ui::Combo(&form);
+    twips::place(*list, {300, 300, 3000, 315});
+    list->setDesignFont(ui::designFont(8.25, true));
+    ui::listColours(*list);
+    for (const char* item : {"Suspect", "Hostage", "Civilian"}) {
+        list->addItem(item);
+    }
+    list->showIndex(0);
+    showActive(form);
+    const auto closed = [&] { return form.grab(list->geometry()).toImage(); };
+    EXPECT_GT(pixelsOf(closed(), text), 0);
+
+    click(*list);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "the list did not open";
+    const QImage open = popup->grab().toImage();
+    const auto item = [&](int row) {
+        const QAbstractItemView& view = *list->view();
+        const QRect r = view.visualRect(view.model()->index(row, 0));
+        return open.copy(QRect(view.viewport()->mapTo(popup, r.topLeft()), r.size()));
+    };
+    const QImage chosen = item(0);
+    EXPECT_GT(pixelsOf(chosen, text), chosen.width() * chosen.height() / 2) << "its ground";
+    EXPECT_GT(pixelsOf(chosen, ground), 0) << "its text";
+    for (const int row : {1, 2}) {
+        const QImage other = item(row);
+        EXPECT_GT(pixelsOf(other, ground), other.width() * other.height() / 2) << row;
+        EXPECT_GT(pixelsOf(other, text), 0) << row;
+    }
+    EXPECT_EQ(pixelsOf(open, QColor(Qt::white)), 0);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    list->setEnabled(false);
+    EXPECT_EQ(pixelsOf(closed(), text), 0);
+    EXPECT_GT(pixelsOf(closed(), dimmed), 0);
+}
+
 class ControlArrayTest : public WindowTest {};
 
 TEST_F(ControlArrayTest, NewElementsCopyTheTemplateAndStartHidden) {
