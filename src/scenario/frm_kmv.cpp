@@ -396,8 +396,13 @@ void FrmKMV::lblScenName_Click(int Index) {
     }
     m.gPreviewRead = false;
     applyScenarioRead(m, read);
-    txtFullDesc->setText1252(read.FullDesc.value_or(std::string()));
-    txtLoadingText->setText1252(read.LoadingText.value_or(std::string()));
+    const bool descWhole = txtFullDesc->setText1252(read.FullDesc.value_or(std::string()));
+    const bool loadingWhole = txtLoadingText->setText1252(read.LoadingText.value_or(std::string()));
+    if (!descWhole || !loadingWhole) {
+        messages().ok(std::string(gStrTextCutStart) +
+                      std::string(descWhole ? gStrLoadingTextBox : gStrFullDescBox) +
+                      std::string(gStrTextCutEnd) + m.gameRelative(m.gSelScenPath));
+    }
 
     picDelete->enable();
     picEdit->enable();
@@ -423,7 +428,7 @@ void FrmKMV::picEdit_Click() {
     const bool fileRead =
         guard([&] { read = sReadScenarioFile(m, m.gSelScenPath, ReadMode::Full); });
     std::optional<Table<CellGroup>> groups;
-    if (fileRead) {
+    if (fileRead && textsFit(read)) {
         groups = readMapCellGroups();
     }
     if (!groups) {
@@ -506,6 +511,20 @@ void FrmKMV::picNew_Click() {
     FrmNewDlg& dialog = forms().get<FrmNewDlg>();
     dialog.open(*this);
     forms().get<FrmEntities>().sClearRowsForNew();
+}
+
+bool FrmKMV::textsFit(const ScenarioRead& read) {
+    const auto tooLong = [](const std::optional<std::string>& text) {
+        return text && !ui::MultiLineTextBox::holds(*text);
+    };
+    if (!tooLong(read.FullDesc) && !tooLong(read.LoadingText)) {
+        return true;
+    }
+    const Model& m = model();
+    messages().ok(std::string(gStrTextTooLongStart) +
+                  std::string(tooLong(read.FullDesc) ? gStrFullDescBox : gStrLoadingTextBox) +
+                  std::string(gStrTextTooLongEnd) + m.gameRelative(m.gSelScenPath));
+    return false;
 }
 
 std::optional<Table<CellGroup>> FrmKMV::readMapCellGroups() {

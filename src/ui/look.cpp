@@ -81,19 +81,24 @@ QFont campaignListFont() {
     return designFont(8.25, true);
 }
 
-void campaignListColours(QWidget& w) {
-    const QColor back(64, 64, 64);
+void listColours(QWidget& w) {
+    const QColor ground(64, 64, 64);
     const QColor text(192, 192, 192);
+    const QColor dimmed(128, 128, 128);
     QPalette pal = w.palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) {
-            pal.setColor(group, role, back);
+            pal.setColor(group, role, ground);
         }
         for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
-            pal.setColor(group, role, text);
+            pal.setColor(group, role, group == QPalette::Disabled ? dimmed : text);
         }
     }
     w.setPalette(pal);
+}
+
+void campaignListColours(QWidget& w) {
+    listColours(w);
     w.setAutoFillBackground(true);
 }
 

@@ -45,8 +45,12 @@ void setForeColor(QWidget& w, const QColor& colour);
 // wide; they take no mouse input.
 QWidget* makeRedLine(QWidget* parent, int x1, int y1, int x2, int y2);
 
-// The dark look of the campaign screens' lists and media boxes: bold 8.25, light grey on dark
-// grey, in every state.
+// The colours of the designs' lists: light grey RGB(192,192,192) on dark grey RGB(64,64,64), the
+// text dimmed to RGB(128,128,128) while the list is disabled. An open list takes them too.
+void listColours(QWidget& w);
+
+// The dark look of the campaign screens' lists and media boxes: bold 8.25, the lists' colours,
+// the ground filled.
 void campaignListLook(QWidget& w);
 // Its font alone, and its colours alone. A window of many lists gives its own font to them
 // all: a font set on a list itself makes the toolkit build the list's drop-down at once.
