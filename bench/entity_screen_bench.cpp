@@ -31,7 +31,6 @@
 #include "data/model.h"
 #include "entities/frm_entities.h"
 #include "floor.h"
-#include "full_size_game.h"
 #include "ratio.h"
 #include "scenario/frm_kmv.h"
 #include "ui/bitmap.h"
@@ -80,7 +79,6 @@ class StartedEditor {
         vh::bench::settleEvents();
         main->lblScenName_Click(row);
         vh::bench::settleEvents();
-        vh::bench::forgetKeptCellIndex();  // each open is the first on its map
         QPixmapCache::clear();
     }
 

@@ -1,7 +1,5 @@
 #include "full_size_game.h"
 
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -10,7 +8,6 @@
 #include "data/cell_groups.h"
 #include "data/fsys.h"
 #include "data/map_list.h"
-#include "data/scenario_file.h"
 #include "ratio.h"
 #include "support/temp_folder.h"
 
@@ -120,15 +117,6 @@ const std::string& biggestCellGroupMap() {
         return best;
     }();
     return map;
-}
-
-void forgetKeptCellIndex() {
-    static const vh::Table<vh::CellGroup> elsewhere = [] {
-        vh::Table<vh::CellGroup> groups;
-        groups.add({.Name = "Elsewhere", .GroupLine = "Elsewhere\t1"});
-        return groups;
-    }();
-    benchmark::DoNotOptimize(vh::sRoom(elsewhere, {}));
 }
 
 }  // namespace vh::bench

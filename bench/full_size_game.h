@@ -14,8 +14,4 @@ const vh::Model& benchModel();
 // The map whose cell-group file is the largest in the data folder.
 const std::string& biggestCellGroupMap();
 
-// A read keeps the index of its map's cells for the next read on the same map. A timed open
-// that stands for the first on its map begins here: the kept index is of another map.
-void forgetKeptCellIndex();
-
 }  // namespace vh::bench

@@ -385,14 +385,9 @@ EditFixture& editFixture() {
     return f;
 }
 
-// Each open is the first on its map: the index of the map's cells that a read keeps from the
-// last read is made anew, as the floor makes its own.
 void BM_EditApply(benchmark::State& state) {
     EditFixture& f = editFixture();
     for (auto _ : state) {
-        state.PauseTiming();
-        vh::bench::forgetKeptCellIndex();
-        state.ResumeTiming();
         const vh::ScenarioRead read = vh::sReadScenarioFile(f.model, f.path, vh::ReadMode::Full);
         benchmark::DoNotOptimize(vh::applyScenarioRead(f.model, read));
     }

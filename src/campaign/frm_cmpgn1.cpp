@@ -357,26 +357,21 @@ void FrmCmpgn1::cmbMapList_Click(int Index) {
 }
 
 void FrmCmpgn1::sLoadCampData(std::vector<ShownRow> shown) {
-    const Model& m = model();
     shown_ = std::move(shown);
-    // What many rows show alike is made once: the map list, the priorities, each map's scenario
-    // list and the toggle's two pictures.
+    // What many rows show alike is made once: the map list, the priorities and each map's
+    // scenario list.
     rowItems_ = new QObject(this);
     mapItems_ = new ui::SharedItems(build_.MapItems, rowItems_);
     priorityItems_ = new ui::SharedItems(priorityItems(static_cast<int>(shown_.size())), rowItems_);
     scenarioItems_.assign(build_.MapItems.size(), nullptr);
     routes_.emplace(build_.MapItems, build_.Scan);
-    openPicture_ = ui::loadBitmap(m.gEntitiesArtDir + "open.bmp");
-    lockPicture_ = ui::loadBitmap(m.gEntitiesArtDir + "lock.bmp");
 }
 
 void FrmCmpgn1::sLoadCampData(int i) {
     const Model& m = model();
     const ShownRow& row = shown_.at(static_cast<std::size_t>(i - 1));
     const bool enabled = m.gCampRows.get(m.gCampEntry.gCurEntry, i).Enabled;
-    if (const std::optional<QPixmap>& picture = enabled ? openPicture_ : lockPicture_) {
-        picEnable[i].setPicture(m.gEntitiesArtDir + (enabled ? "open.bmp" : "lock.bmp"), *picture);
-    }
+    picEnable[i].setPicture(m.gEntitiesArtDir + (enabled ? "open.bmp" : "lock.bmp"));
     cmbPriority[i].showShared(*priorityItems_);
     cmbPriority[i].showIndex(m.gCampEntry.gRowPrioTab[static_cast<std::size_t>(i)] - 1);
     const RouteChoice choice = routes_->choice(row.NextMap, row.NextScen);

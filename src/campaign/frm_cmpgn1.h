@@ -10,7 +10,6 @@
 #pragma once
 
 #include <QFrame>
-#include <QPixmap>
 #include <QPointer>
 #include <functional>
 #include <optional>
@@ -190,8 +189,6 @@ class FrmCmpgn1 : public ui::Form {
     ui::SharedItems* mapItems_ = nullptr;
     ui::SharedItems* priorityItems_ = nullptr;
     std::vector<ui::SharedItems*> scenarioItems_;  // by map item, made when first shown
-    std::optional<QPixmap> openPicture_;
-    std::optional<QPixmap> lockPicture_;
 };
 
 }  // namespace vh

@@ -4,9 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -319,168 +320,43 @@ class ScenarioParser {
     int sectionLine_ = 0;
 };
 
-// The groups that hold each cell of a map's listed groups (up to the first without a name), in
-// group order. A map has thousands of cells and every read of one of its scenarios asks for the
-// groups of a few: the index is made once for the groups, from a copy of them, and kept; a read
-// on the same groups (the same names and lines) uses it again.
-class CellIndex {
-  public:
-    // The index of the groups: the one kept from the last call when it was made of the same.
-    static const CellIndex& of(const Table<CellGroup>& groups) {
-        static std::unique_ptr<const CellIndex> kept;
-        if (!kept || !kept->madeOf(groups)) {
-            kept.reset(new CellIndex(groups));
-        }
-        return *kept;
-    }
+// Each cell of a map's listed groups (up to the first without a name) with the number of every
+// group that holds it. The cells are views into the groups' lines.
+using GroupsOfCells = std::unordered_multimap<std::string_view, std::size_t>;
 
-    // The names of the groups that share a cell with the start cells (up to the first empty
-    // one), in group order, each group once.
-    Table<std::string> groupsOf(const Table<std::string>& startCells) const {
-        std::vector<std::uint32_t> found;
-        for (const std::string& cell : startCells) {
-            if (cell.empty()) {
-                break;
-            }
-            const std::uint64_t hash = hashOf(cell);
-            for (auto at = cells_.begin() + firstOf(hash); at != cells_.end() && at->hash == hash;
-                 ++at) {
-                if (std::string_view(text_).substr(at->at, at->size) == cell) {
-                    found.push_back(at->group);
-                }
-            }
-        }
-        std::sort(found.begin(), found.end());
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-        Table<std::string> names;
-        names.reserve(found.size());
-        for (const std::uint32_t g : found) {
-            names.add(std::string(name(g)));
-        }
-        return names;
-    }
-
-  private:
-    // The names and lines are kept in one text and the cells in one table, sorted by their
-    // hash, with a table of each hash's first cell: a map's thousands of cells cost three blocks
-    // of memory, not one each, and a cell is found in a step or two.
-    explicit CellIndex(const Table<CellGroup>& groups) {
-        const std::size_t n = listedCount(groups);
-        std::size_t bytes = 0;
-        for (std::size_t g = 1; g <= n; ++g) {
-            bytes += groups[g].Name.size() + groups[g].GroupLine.size();
-        }
-        text_.reserve(bytes);
-        groups_.reserve(n);
-        for (std::uint32_t g = 1; g <= n; ++g) {
-            const CellGroup& group = groups[g];
-            const auto lineAt = static_cast<std::uint32_t>(text_.size() + group.Name.size());
-            groups_.push_back({static_cast<std::uint32_t>(text_.size()),
-                               static_cast<std::uint32_t>(group.Name.size()),
-                               static_cast<std::uint32_t>(group.GroupLine.size())});
-            text_ += group.Name;
-            text_ += group.GroupLine;
-            for (const std::string_view cell : group.Cells()) {
-                const auto inLine =
-                    static_cast<std::uint32_t>(cell.data() - group.GroupLine.data());
-                cells_.push_back(
-                    {hashOf(cell), g, lineAt + inLine, static_cast<std::uint32_t>(cell.size())});
-            }
-        }
-        std::sort(cells_.begin(), cells_.end(), [](const Cell& a, const Cell& b) {
-            return a.hash != b.hash ? a.hash < b.hash : a.group < b.group;
-        });
-        // Each hash's first cell, in a table of at least twice as many places as cells.
-        std::size_t places = 16;
-        while (places < 2 * cells_.size()) {
-            places *= 2;
-        }
-        first_.assign(places, kNoCell);
-        for (std::size_t i = 0; i < cells_.size(); ++i) {
-            if (i == 0 || cells_[i].hash != cells_[i - 1].hash) {
-                std::size_t place = placeOf(cells_[i].hash);
-                while (first_[place] != kNoCell) {
-                    place = (place + 1) & (first_.size() - 1);
-                }
-                first_[place] = static_cast<std::uint32_t>(i);
-            }
+GroupsOfCells groupsOfCells(const Table<CellGroup>& groups) {
+    GroupsOfCells index;
+    for (std::size_t g = 1; g <= groups.count() && !groups[g].Name.empty(); ++g) {
+        for (const std::string_view cell : groups[g].Cells()) {
+            index.emplace(cell, g);
         }
     }
+    return index;
+}
 
-    static constexpr std::uint32_t kNoCell = 0xFFFFFFFF;
-
-    std::size_t placeOf(std::uint64_t hash) const {
-        return static_cast<std::size_t>(hash ^ (hash >> 32)) & (first_.size() - 1);
-    }
-
-    // The index of the first cell of the hash in cells_; the end of cells_ when none has it.
-    std::size_t firstOf(std::uint64_t hash) const {
-        for (std::size_t place = placeOf(hash);; place = (place + 1) & (first_.size() - 1)) {
-            const std::uint32_t i = first_[place];
-            if (i == kNoCell) {
-                return cells_.size();
-            }
-            if (cells_[i].hash == hash) {
-                return i;
-            }
+// The names of the groups that share a cell with the start cells (up to the first empty one), in
+// group order, each group once.
+Table<std::string> groupsOf(const Table<CellGroup>& groups, const GroupsOfCells& index,
+                            const Table<std::string>& startCells) {
+    std::vector<std::size_t> found;
+    for (const std::string& cell : startCells) {
+        if (cell.empty()) {
+            break;
+        }
+        const auto [first, last] = index.equal_range(cell);
+        for (auto at = first; at != last; ++at) {
+            found.push_back(at->second);
         }
     }
-
-    // The groups up to the first without a name.
-    static std::size_t listedCount(const Table<CellGroup>& groups) {
-        std::size_t n = 0;
-        while (n < groups.count() && !groups[n + 1].Name.empty()) {
-            ++n;
-        }
-        return n;
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    Table<std::string> names;
+    names.reserve(found.size());
+    for (const std::size_t g : found) {
+        names.add(groups[g].Name);
     }
-
-    bool madeOf(const Table<CellGroup>& groups) const {
-        if (listedCount(groups) != groups_.size()) {
-            return false;
-        }
-        for (std::uint32_t g = 1; g <= groups_.size(); ++g) {
-            if (groups[g].GroupLine != line(g) || groups[g].Name != name(g)) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    // FNV-1a: a cell is a few bytes.
-    static std::uint64_t hashOf(std::string_view cell) {
-        std::uint64_t hash = 14695981039346656037ULL;
-        for (const char c : cell) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
-        }
-        return hash;
-    }
-
-    struct Group {
-        std::uint32_t at;  // the name in text_, the line right after it
-        std::uint32_t nameSize;
-        std::uint32_t lineSize;
-    };
-    struct Cell {
-        std::uint64_t hash;
-        std::uint32_t group;
-        std::uint32_t at;  // in text_
-        std::uint32_t size;
-    };
-    std::string_view name(std::uint32_t g) const {
-        const Group& group = groups_[g - 1];
-        return std::string_view(text_).substr(group.at, group.nameSize);
-    }
-    std::string_view line(std::uint32_t g) const {
-        const Group& group = groups_[g - 1];
-        return std::string_view(text_).substr(group.at + group.nameSize, group.lineSize);
-    }
-
-    std::string text_;
-    std::vector<Group> groups_;
-    std::vector<Cell> cells_;
-    std::vector<std::uint32_t> first_;  // open addressing on the hash
-};
+    return names;
+}
 
 // The group names of a start set and the flag of every group that one of them names.
 void applyStartSet(Model& model, Table<std::string>& table, int CellGroup::*flag,
@@ -511,7 +387,7 @@ ScenarioRead sReadScenarioFile(const Model& model, std::string_view path, ReadMo
 }
 
 Table<std::string> sRoom(const Table<CellGroup>& groups, const Table<std::string>& startCells) {
-    return CellIndex::of(groups).groupsOf(startCells);
+    return groupsOf(groups, groupsOfCells(groups), startCells);
 }
 
 ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read) {
@@ -520,13 +396,13 @@ ObjectiveRecount applyScenarioRead(Model& model, const ScenarioRead& read) {
         applyStartSet(model, model.gVornStartGroups, &CellGroup::VornStartSel,
                       read.VornStartGroups);
         applyStartSet(model, model.gE2StartGroups, &CellGroup::E2StartSel, read.E2StartGroups);
-        const CellIndex& cells = CellIndex::of(model.gCellGroups);
+        const GroupsOfCells cells = groupsOfCells(model.gCellGroups);
         for (std::size_t c = 1; c <= read.Characters.size(); ++c) {
             CharacterSlot& slot = model.gSlots[c];
             std::string charLine = std::move(slot.CharLine);
             slot = read.Characters[c - 1];
             slot.CharLine = std::move(charLine);
-            slot.StartGroups = cells.groupsOf(slot.StartCells);
+            slot.StartGroups = groupsOf(model.gCellGroups, cells, slot.StartCells);
         }
     }
     model.gScnObjVerb.clear();

@@ -202,7 +202,7 @@ void FrmEntities::buildThumb() {
     const ui::Image& previous = picCharSmall[index - 1];
     ui::Image& thumb = picCharSmall.load(index);
     // A file that cannot be read keeps its place in the strip, without a picture.
-    thumb.setPictureWhenShown(m.gCharsDir + m.gThumbFiles[static_cast<std::size_t>(index)]);
+    thumb.setPicture(m.gCharsDir + m.gThumbFiles[static_cast<std::size_t>(index)]);
     twips::move(thumb, twips::left(previous), twips::bottom(previous));
     thumb.setVisible(charPictures->showsNew(twips::top(thumb)));
 }

@@ -285,8 +285,7 @@ void FrmEntities::Form_Load() {
 
 void FrmEntities::sCreateCharRows() {
     Model& m = model();
-    // The screen is loaded hidden: its background is decoded when it is first shown.
-    picEntBack->setPictureWhenShown(m.gEntitiesArtDir + "Scn_ENTITIES_background.bmp");
+    picEntBack->setPicture(m.gEntitiesArtDir + "Scn_ENTITIES_background.bmp");
     ui::sAdoptControls(*picEntBack, {},
                        {&cmbCharType[0], &cmbCharName[0], lblSelCharType, lblCharObj1, lblCharObj2,
                         picBtn1, picBtn2, cmbGuns, lblCS, lblGuard, lblStay, lblWander, lblFlee,

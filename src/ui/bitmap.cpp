@@ -1,12 +1,9 @@
 #include "ui/bitmap.h"
 
-#include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <variant>
 
 #include "data/bitmap_file.h"
@@ -75,55 +72,13 @@ bool BitmapControl::setPicture(std::string_view path) {
 }
 
 void BitmapControl::setPicture(std::string_view path, const QPixmap& picture) {
-    pending_.clear();
     picturePath_ = path;
     picture_ = picture;
     twips::fitToPixels(*this, picture_.deviceIndependentSize().toSize());
     update();
 }
 
-bool BitmapControl::setPictureWhenShown(std::string_view path) {
-    QSize size;
-    std::error_code error;
-    if (const auto file = fsys::resolve(path);
-        file && std::filesystem::is_regular_file(*file, error)) {
-        QFile device(QFile::decodeName(file->c_str()));
-        if (device.open(QIODevice::ReadOnly)) {
-            QImageReader reader(&device);  // the format by the bytes, as a full read decides it
-            size = reader.canRead() ? reader.size() : QSize();
-        }
-    }
-    if (!size.isValid()) {
-        return setPicture(path);  // no size from the header: read now (or fail as a read fails)
-    }
-    picturePath_ = path;
-    pending_ = path;
-    twips::fitToPixels(*this, size);
-    if (isVisible()) {
-        decodePending();
-    }
-    update();
-    return true;
-}
-
-const QPixmap& BitmapControl::picture() const {
-    decodePending();
-    return picture_;
-}
-
-void BitmapControl::decodePending() const {
-    if (pending_.empty()) {
-        return;
-    }
-    // The control names the pending file and has its size already: a file that went or broke
-    // since its header was read shows nothing rather than the picture before it.
-    auto picture = loadBitmap(pending_);
-    picture_ = picture ? std::move(*picture) : QPixmap();
-    pending_.clear();
-}
-
 void BitmapControl::clearPicture() {
-    pending_.clear();
     picturePath_.clear();
     picture_ = QPixmap();
     update();
@@ -132,17 +87,10 @@ void BitmapControl::clearPicture() {
 void BitmapControl::copyLookFrom(const BitmapControl& other) {
     picturePath_ = other.picturePath_;
     picture_ = other.picture_;
-    pending_ = other.pending_;
     update();
 }
 
-void BitmapControl::showEvent(QShowEvent* event) {
-    decodePending();
-    QWidget::showEvent(event);
-}
-
 void BitmapControl::paintEvent(QPaintEvent* /*event*/) {
-    decodePending();
     if (!picture_.isNull()) {
         QPainter painter(this);
         painter.drawPixmap(QPoint(0, 0), picture_);

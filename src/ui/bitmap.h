@@ -29,10 +29,6 @@ class BitmapControl : public QWidget {
     // Loads the bitmap and takes its size. A missing or unreadable bitmap keeps the picture that
     // was shown (none at first) and returns false.
     bool setPicture(std::string_view path);
-    // The same, but only the bitmap's header is read for its size now: the file is read and
-    // decoded when the control is first shown, painted or asked for. For controls that may never
-    // come into view, or not soon.
-    bool setPictureWhenShown(std::string_view path);
     // The picture decoded already from the file at the path (a window keeps the small pictures
     // it shows again and again); takes its size.
     void setPicture(std::string_view path, const QPixmap& picture);
@@ -41,22 +37,16 @@ class BitmapControl : public QWidget {
     // The path, as spelled, of the picture shown; empty when none.
     const std::string& picturePath() const { return picturePath_; }
     // The picture shown; null when none.
-    const QPixmap& picture() const;
+    const QPixmap& picture() const { return picture_; }
 
     // A new element of a control array takes the template's picture.
     void copyLookFrom(const BitmapControl& other);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
   private:
-    // Decodes a picture set by setPictureWhenShown; a picture that fails to decode leaves the
-    // one shown before.
-    void decodePending() const;
-
-    mutable QPixmap picture_;
-    mutable std::string pending_;  // the path of a picture not read yet
+    QPixmap picture_;
     std::string picturePath_;
 };
 

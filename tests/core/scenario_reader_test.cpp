@@ -452,30 +452,6 @@ TEST(sRoom, FindsEveryGroupThatSharesACellInGroupOrder) {
     }
 }
 
-// The groups of the cells are worked out once per map and kept: any change to the groups between
-// two reads (a cell, a name, a group more or less, the list's end) is seen by the second.
-TEST(sRoom, FollowsTheGroupsWhenTheyChangeBetweenCalls) {
-    Table<CellGroup> groups;
-    groups.add(testing::cellGroup("Lobby", "1 2"));
-    groups.add(testing::cellGroup("Hall", "3"));
-    Table<std::string> cells;
-    cells.add("3");
-    const auto room = [&] { return sRoom(groups, cells).items(); };
-    EXPECT_EQ(room(), (std::vector<std::string>{"Hall"}));
-    groups[1].GroupLine = "Lobby\t1 3";
-    EXPECT_EQ(room(), (std::vector<std::string>{"Lobby", "Hall"}));
-    groups[2].Name = "Vault";
-    EXPECT_EQ(room(), (std::vector<std::string>{"Lobby", "Vault"}));
-    groups.add(testing::cellGroup("Roof", "3"));
-    EXPECT_EQ(room(), (std::vector<std::string>{"Lobby", "Vault", "Roof"}));
-    groups[2].Name.clear();  // the listed groups end before it
-    EXPECT_EQ(room(), (std::vector<std::string>{"Lobby"}));
-    Table<CellGroup> copy = groups;  // the same groups in another table
-    groups = Table<CellGroup>();
-    EXPECT_EQ(sRoom(copy, cells).items(), (std::vector<std::string>{"Lobby"}));
-    EXPECT_TRUE(room().empty());
-}
-
 // Scenarios that must come back byte for byte: write, read in full into a fresh model with the
 // same cell groups, write again.
 TEST(ScenarioRoundTrip, WritingWhatWasReadGivesTheSameBytes) {

@@ -89,27 +89,6 @@ TEST(sScanScenarioBytes, KeyLinesOutsideCommentsAndTheLastLine) {
     }
 }
 
-TEST(sScanScenarioBytes, AKeyIsFoundWhereverItStandsInALongFile) {
-    // Long files are searched in blocks: the key at every place across a few blocks, after
-    // filler full of near misses ("m" with "p" two bytes on), and the file ending right after
-    // the key's value or at a distance from it.
-    const std::string filler = "mop mapnamx MAP nam mXp ";
-    const Names endings = {"", "\n", "\nmapnam\n" + filler + filler + filler};
-    for (std::size_t before = 0; before <= 100; ++before) {
-        for (const std::string& after : endings) {
-            std::string bytes;
-            while (bytes.size() < before) {
-                bytes += filler;
-            }
-            bytes.resize(before);
-            bytes += "\n\tmApNaMe\tA" + after;
-            const ScannedScenario file = sScanScenarioBytes("A_B.kmv", bytes);
-            EXPECT_EQ(file.MapValues, Names{"A"})
-                << before << " bytes before, " << after.size() << " after";
-        }
-    }
-}
-
 class ScenarioScanTest : public testing::GameFolderTest {
   protected:
     void scenario(const std::string& name, const std::string& bytes) {

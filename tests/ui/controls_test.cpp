@@ -677,39 +677,5 @@ TEST_F(ImageTest, ImagesTakeNoFocusAnswerClicksAndKeepTheirPictureWhenOneIsMissi
     EXPECT_EQ(image->focusPolicy(), Qt::NoFocus);
 }
 
-// A picture read "when shown" takes its size at once and shows the same pixels as one read at
-// once; a missing file or one that is no picture keeps the picture shown before.
-TEST_F(ImageTest, APictureReadWhenShownTakesItsSizeAtOnceAndShowsItsPixels) {
-    writeBitmap(game, "scenshell/ENTITIES/Scn_radio_button1.bmp", {12, 14}, Qt::green);
-    writeBitmap(game, "scenshell/ENTITIES/Scn_radio_button2.bmp", {10, 10}, Qt::red);
-    game.write("scenshell/ENTITIES/not_a_picture.bmp", "BM no bitmap here");
-    auto& form = forms.get<ui::Form>();
-    auto* image = new ui::Image(&form);
-    twips::place(*image, {0, 0, 300, 300});
-    EXPECT_TRUE(image->setPictureWhenShown(model.gEntitiesArtDir + "scn_RADIO_button1.bmp"));
-    EXPECT_EQ(image->size(), QSize(12, 14));
-    EXPECT_FALSE(image->setPictureWhenShown(model.gEntitiesArtDir + "missing.bmp"));
-    EXPECT_FALSE(image->setPictureWhenShown(model.gEntitiesArtDir + "not_a_picture.bmp"));
-    EXPECT_EQ(image->size(), QSize(12, 14));
-    EXPECT_TRUE(image->picturePath().ends_with("scn_RADIO_button1.bmp"));
-    showActive(form);
-    const QImage shown = image->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::green));
-    EXPECT_EQ(shown.pixelColor(11, 13), QColor(Qt::green));
-
-    // Set while shown: decoded at once.
-    EXPECT_TRUE(image->setPictureWhenShown(model.gEntitiesArtDir + "Scn_radio_button2.bmp"));
-    EXPECT_EQ(image->size(), QSize(10, 10));
-    EXPECT_EQ(image->grab().toImage().pixelColor(5, 5), QColor(Qt::red));
-
-    // A file that goes after its header was read and before it is drawn shows nothing, never the
-    // picture before it under the new name.
-    form.hide();
-    EXPECT_TRUE(image->setPictureWhenShown(model.gEntitiesArtDir + "scn_RADIO_button1.bmp"));
-    std::filesystem::remove(game.path() / "scenshell/ENTITIES/Scn_radio_button1.bmp");
-    showActive(form);
-    EXPECT_TRUE(image->picture().isNull());
-}
-
 }  // namespace
 }  // namespace vh::testing
