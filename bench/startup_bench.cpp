@@ -4,7 +4,8 @@
 // cell groups, every scenario file), decodes every bitmap that the first paint shows and paints
 // them, with the texts it shows, in one 800 x 600 window. Each side is the median of kRuns
 // processes; beside it the median launch (the parent's spawn to the first paint), processor time
-// until the first paint, and the least and most time of the runs.
+// by the first paint (the loading of the program included, as in the launch), and the least and
+// most time of the runs.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
@@ -86,8 +87,8 @@ class FirstPaint : public QObject {
 };
 
 // What a child tells its parent: its first line and its first paint, on the monotonic clock, and
-// the processor time it had used by then (every thread of it), which a busy machine does not
-// stretch as it stretches the wall-clock time.
+// the processor time it had used by then (every thread of it, from the process's beginning), which
+// a busy machine does not stretch as it stretches the wall-clock time.
 void writeTimes(Monotonic::time_point firstLine, Monotonic::time_point painted) {
     timespec cpu{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
