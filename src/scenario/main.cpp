@@ -8,6 +8,7 @@
 #include "scenario/runtime_folder.h"
 #include "scenario/single_copy.h"
 #include "ui/guard.h"
+#include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/widget_text.h"
 #include "ui/window_registry.h"
@@ -15,6 +16,7 @@
 int main(int argc, char** argv) {
     vh::provideRuntimeFolder();
     QApplication app(argc, argv);
+    vh::ui::useDesignFont();
     const QString programDir = QCoreApplication::applicationDirPath();
     const auto lock = vh::takeSingleCopyLock(programDir);
     if (!lock) {
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
     }
     vh::Model model;
     model.setFolders(*folder);
+    vh::ui::setProgramIcon(model);
 
     // The program ends when no window is loaded, hidden ones included.
     QApplication::setQuitOnLastWindowClosed(false);

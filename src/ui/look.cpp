@@ -1,5 +1,8 @@
 #include "ui/look.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIcon>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -7,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/model.h"
+#include "ui/bitmap.h"
 #include "ui/twips.h"
 
 namespace vh::ui {
@@ -24,11 +29,24 @@ void setRole(QWidget& w, QPalette::ColorRole role, const QColor& colour) {
 
 QFont designFont(double points, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QString::fromLatin1(kDesignFace), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;
+}
+
+bool useDesignFont() {
+    QApplication::setFont(designFont(8.25));
+    return QFontDatabase::hasFamily(QString::fromLatin1(kDesignFace));
+}
+
+std::string programIconPath(const Model& model) {
+    return model.gMissionsArtDir + "Scn_icon.bmp";
+}
+
+void setProgramIcon(const Model& model) {
+    const std::optional<QPixmap> icon = loadBitmap(programIconPath(model));
+    QApplication::setWindowIcon(icon ? QIcon(*icon) : QIcon());
 }
 
 void setBackColor(QWidget& w, const QColor& colour) {

@@ -4,14 +4,34 @@
 #include <QColor>
 #include <QFont>
 
+#include <string>
+
 class QWidget;
+
+namespace vh {
+class Model;
+}
 
 namespace vh::ui {
 
+// The face of the designs' captions and lists. The designs' MS Sans Serif is a bitmap face
+// without a free copy; Liberation Sans (package fonts-liberation2) has Arial's widths, which at
+// the designs' sizes come within a few pixels of MS Sans Serif's bold and never past them, so
+// every caption keeps to its box. Where it is missing, DejaVu Sans, which is wider.
+inline constexpr const char* kDesignFace = "Liberation Sans";
+
 // A design font of the given point size at the designs' 96 dots per inch (8.25 points are 11
 // pixels, 9.75 points 13), whatever the screen's resolution: the twips layout is fixed in pixels.
-// The designs' face first, then free faces of the same kind.
 QFont designFont(double points, bool bold = false);
+
+// Makes the design font of 8.25 points the program's font, which every control without a font
+// of its own takes (text boxes, message boxes). True when the design's face is there.
+bool useDesignFont();
+
+// The program's icon: ScenShell\Missions\Scn_icon.bmp of the game folder, every window's icon
+// from now on. A missing or unreadable file is no error: the windows then have none.
+std::string programIconPath(const Model& model);
+void setProgramIcon(const Model& model);
 
 // Paints the control's background in the colour (opaque), in every state: a disabled row stays
 // as readable as an enabled one.
