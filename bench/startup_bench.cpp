@@ -25,6 +25,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -312,18 +313,24 @@ ChildTimes timeChild(const std::string& name, const std::vector<std::string>& ar
             static_cast<double>(told["cpu"]) * 1e-9};
 }
 
-// Runs the child kRuns times; the iteration's time is the median from the first line.
+// Runs the child kRuns times; the iteration's time is the median from the first line. A child
+// that fails skips the benchmark.
 void timeRuns(benchmark::State& state, const std::string& name,
               const std::vector<std::string>& args) {
     for (auto _ : state) {
         std::vector<double> fromFirstLine;
         std::vector<double> fromSpawn;
         std::vector<double> cpu;
-        for (int i = 0; i < kRuns; ++i) {
-            const ChildTimes t = timeChild(name, args);
-            fromFirstLine.push_back(t.fromFirstLine);
-            fromSpawn.push_back(t.fromSpawn);
-            cpu.push_back(t.cpu);
+        try {
+            for (int i = 0; i < kRuns; ++i) {
+                const ChildTimes t = timeChild(name, args);
+                fromFirstLine.push_back(t.fromFirstLine);
+                fromSpawn.push_back(t.fromSpawn);
+                cpu.push_back(t.cpu);
+            }
+        } catch (const std::runtime_error& error) {
+            state.SkipWithError(error.what());
+            break;
         }
         const auto [least, most] = std::minmax_element(fromFirstLine.begin(), fromFirstLine.end());
         state.counters["min_ms"] = *least * 1e3;
@@ -361,7 +368,12 @@ void BM_ColdStartFloor(benchmark::State& state) {
     // What the first paint shows, described by one start of the editor outside the timing.
     const vh::testing::TempFolder scratch;
     const std::string description = scratch.str() + "/first_paint.txt";
-    vh::bench::runChild("startup_editor", {folder, description});
+    try {
+        vh::bench::runChild("startup_editor", {folder, description});
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
     timeRuns(state, "startup_floor", {description});
 }
 BENCHMARK(BM_ColdStartFloor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
