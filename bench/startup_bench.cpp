@@ -3,7 +3,9 @@
 // start must read (the data files, the map list with the two folders it lists, the first map's
 // cell groups, every scenario file), decodes every bitmap that the first paint shows and paints
 // them, with the texts it shows, in one 800 x 600 window. Each side is the median of kRuns
-// processes; the launch (the parent's spawn to the first paint) is given beside it.
+// processes; beside it the median launch (the parent's spawn to the first paint), processor time
+// by the first paint (the loading of the program included, as in the launch), and the least and
+// most time of the runs.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
@@ -19,8 +21,11 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -82,11 +87,16 @@ class FirstPaint : public QObject {
     bool late_ = false;
 };
 
-// What a child tells its parent: its first line and its first paint, on the monotonic clock.
+// What a child tells its parent: its first line and its first paint, on the monotonic clock, and
+// the processor time it had used by then (every thread of it, from the process's beginning), which
+// a busy machine does not stretch as it stretches the wall-clock time.
 void writeTimes(Monotonic::time_point firstLine, Monotonic::time_point painted) {
-    std::printf("first_line %lld\npainted %lld\n",
+    timespec cpu{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::printf("first_line %lld\npainted %lld\ncpu %lld\n",
                 static_cast<long long>(vh::bench::nanoseconds(firstLine)),
-                static_cast<long long>(vh::bench::nanoseconds(painted)));
+                static_cast<long long>(vh::bench::nanoseconds(painted)),
+                static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
     std::fflush(stdout);
 }
 
@@ -281,44 +291,52 @@ int floorChild(Monotonic::time_point firstLine, int argc, char** argv) {
 }
 VH_BENCH_CHILD(startup_floor, floorChild);
 
-// The times of one child: from its first line, and from the parent's spawn, to its first paint.
+// The times of one child in seconds: from its first line, and from the parent's spawn, to its
+// first paint; its processor time until then.
 struct ChildTimes {
     double fromFirstLine;
     double fromSpawn;
+    double cpu;
 };
 
 ChildTimes timeChild(const std::string& name, const std::vector<std::string>& args) {
     const auto spawned = Monotonic::now();
     std::istringstream out(vh::bench::runChild(name, args));
-    long long firstLine = 0;
-    long long painted = 0;
+    std::map<std::string, long long> told;
     std::string key;
     while (out >> key) {
-        if (key == "first_line") {
-            out >> firstLine;
-        } else {
-            out >> painted;
-        }
+        out >> told[key];
     }
-    return {static_cast<double>(painted - firstLine) * 1e-9,
-            static_cast<double>(painted - vh::bench::nanoseconds(spawned)) * 1e-9};
+    const long long painted = told["painted"];
+    return {static_cast<double>(painted - told["first_line"]) * 1e-9,
+            static_cast<double>(painted - vh::bench::nanoseconds(spawned)) * 1e-9,
+            static_cast<double>(told["cpu"]) * 1e-9};
 }
 
-// Runs the child kRuns times; the iteration's time is the median from the first line.
+// Runs the child kRuns times; the iteration's time is the median from the first line. A child
+// that fails skips the benchmark.
 void timeRuns(benchmark::State& state, const std::string& name,
               const std::vector<std::string>& args) {
     for (auto _ : state) {
         std::vector<double> fromFirstLine;
         std::vector<double> fromSpawn;
-        for (int i = 0; i < kRuns; ++i) {
-            const ChildTimes t = timeChild(name, args);
-            fromFirstLine.push_back(t.fromFirstLine);
-            fromSpawn.push_back(t.fromSpawn);
+        std::vector<double> cpu;
+        try {
+            for (int i = 0; i < kRuns; ++i) {
+                const ChildTimes t = timeChild(name, args);
+                fromFirstLine.push_back(t.fromFirstLine);
+                fromSpawn.push_back(t.fromSpawn);
+                cpu.push_back(t.cpu);
+            }
+        } catch (const std::runtime_error& error) {
+            state.SkipWithError(error.what());
+            break;
         }
         const auto [least, most] = std::minmax_element(fromFirstLine.begin(), fromFirstLine.end());
         state.counters["min_ms"] = *least * 1e3;
         state.counters["max_ms"] = *most * 1e3;
         state.counters["launch_ms"] = vh::bench::median(fromSpawn) * 1e3;
+        state.counters["cpu_ms"] = vh::bench::median(cpu) * 1e3;
         state.SetIterationTime(vh::bench::median(fromFirstLine));
     }
 }
@@ -350,7 +368,12 @@ void BM_ColdStartFloor(benchmark::State& state) {
     // What the first paint shows, described by one start of the editor outside the timing.
     const vh::testing::TempFolder scratch;
     const std::string description = scratch.str() + "/first_paint.txt";
-    vh::bench::runChild("startup_editor", {folder, description});
+    try {
+        vh::bench::runChild("startup_editor", {folder, description});
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
     timeRuns(state, "startup_floor", {description});
 }
 BENCHMARK(BM_ColdStartFloor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
