@@ -24,16 +24,17 @@ class CoreError : public std::runtime_error {
     int line_;
 };
 
-// A file or folder that should exist does not, or cannot be opened for reading.
+// A file or folder that should exist does not.
 class FileNotFound : public CoreError {
   public:
     explicit FileNotFound(const std::string& file) : CoreError("file not found", file) {}
 };
 
-// A file could not be read after it was opened.
+// A file that exists could not be opened or read; the reason is the system's.
 class FileUnreadable : public CoreError {
   public:
-    explicit FileUnreadable(const std::string& file) : CoreError("file cannot be read", file) {}
+    explicit FileUnreadable(const std::string& file, const std::string& reason = {})
+        : CoreError("file cannot be read" + (reason.empty() ? "" : ": " + reason), file) {}
 };
 
 // A file could not be written, replaced or deleted. The old file, if any, is whole.

@@ -310,7 +310,12 @@ template <class PathOf>
 void readNativeInto(int folderFd, const char* name, const PathOf& pathOf, std::string& bytes) {
     const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        throw FileNotFound(pathOf());
+        // A file that is there but may not be read is not a missing file.
+        const int failure = errno;
+        if (failure == ENOENT || failure == ENOTDIR) {
+            throw FileNotFound(pathOf());
+        }
+        throw FileUnreadable(pathOf(), std::strerror(failure));
     }
     // The bytes go straight into the text, sized once by the file's size; the reads go on
     // to the end whatever the size said, as the file may change while it is read. Once a regular
@@ -337,8 +342,9 @@ void readNativeInto(int folderFd, const char* name, const PathOf& pathOf, std::s
             if (errno == EINTR) {
                 continue;
             }
+            const int failure = errno;
             ::close(fd);
-            throw FileUnreadable(pathOf());
+            throw FileUnreadable(pathOf(), std::strerror(failure));
         }
         used += static_cast<std::size_t>(n);
         if (regular && used >= expected && static_cast<std::size_t>(n) < asked) {

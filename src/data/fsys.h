@@ -29,7 +29,8 @@ std::optional<std::filesystem::path> resolve(std::string_view path);
 bool fileExists(std::string_view path);
 bool folderExists(std::string_view path);
 
-// The whole file. Throws FileNotFound (also for a folder) or FileUnreadable.
+// The whole file. Throws FileNotFound when there is none (also for a folder), FileUnreadable with
+// the system's reason when it is there but cannot be opened or read (no permission to read it).
 std::string readFile(std::string_view path);
 
 // Replaces the file with the bytes, or creates it: the bytes go to a temporary file in the same

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QPainter>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "entities/frm_entities.h"
 #include "list_input.h"
 #include "scenario/frm_kmv.h"
+#include "support/unprivileged.h"
 #include "test_window.h"
 #include "ui/bitmap.h"
 #include "ui/combo.h"
@@ -250,6 +252,36 @@ TEST_F(CampaignListTest, FilesWithoutANameBeforeTheirFirstDotAreNotListed) {
     }
     FrmCmpgn& w = openList();
     EXPECT_EQ(captions(w), (std::vector<std::string>{"DRAFT", "NIGHTFALL", "ZED"}));
+}
+
+// Edit of a campaign whose file the user may not read says so, with the system's reason; only a
+// file that is not there is reported as not found. Run as a user without root's rights.
+TEST_F(CampaignListTest, EditOfAFileThatMayNotBeReadSaysWhy) {
+    using std::filesystem::perms;
+    setMode(game.path(), perms(0755));
+    setMode(game.write(std::string(kCampaigns) + "SECRET.txt", kEmptyStartRecord), perms(0200));
+    FrmCmpgn& w = openList();
+    const auto result = runUnprivileged([&] {
+        // The toolkit paints on threads that a child process does not have: nothing is painted.
+        w.setUpdatesEnabled(false);
+        editCampaign(w, "SECRET");
+        if (messages.shown.size() != 1) {
+            return 1;
+        }
+        const std::string said = messages.shown[0].text + "\n" + messages.shown[0].details;
+        const auto says = [&said](std::string_view part) {
+            return said.find(part) != std::string::npos;
+        };
+        if (says("not found") || !says("cannot be read") || !says(std::strerror(EACCES)) ||
+            !says("ScenShell\\Data\\Campaigns\\SECRET.txt")) {
+            return 2;
+        }
+        return model.gCampaign.gEditingCampaign ? 3 : 0;
+    });
+    if (!result) {
+        GTEST_SKIP() << "no user without root's rights over files can be had here";
+    }
+    EXPECT_EQ(*result, 0) << "1: no message or several, 2: another text, 3: opened";
 }
 
 TEST_F(CampaignListTest, NineRowsAreInViewAndTheArrowsBringTheRestIn) {
