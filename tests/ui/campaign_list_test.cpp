@@ -8,12 +8,14 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "campaign/frm_new_camp.h"
+#include "data/fsys.h"
 #include "data/map_list.h"
 #include "data/ui_texts.h"
 #include "demo_game_copy.h"
@@ -429,6 +431,38 @@ TEST_F(CampaignListTest, EditThenSaveWritesBothFilesAsTheyWereAndReturnsToBrowse
     moveTo(*w.picBackground, {5, 5});
     EXPECT_TRUE(paints(*w.picSave, Face::Disabled));
     EXPECT_FALSE(model.gCampaign.gJustSaved);
+}
+
+// The game's file cannot be put in place after the editor's file was: the editor's file gets its
+// old bytes back, so both files are as they were, as the message says.
+TEST_F(CampaignListTest, ASaveWhoseSecondFileFailsLeavesBothOldFilesByteForByte) {
+    const std::string text = game.read(std::string(kCampaigns) + "NIGHTFALL.txt");
+    const std::string dat = game.read(std::string(kGameCampaigns) + "NIGHTFALL.dat");
+    const std::string oldText = text + "\r\n";  // a blank line, which a save leaves out
+    const std::string oldDat = "the game's old file\r\n";
+    game.write(std::string(kCampaigns) + "NIGHTFALL.txt", oldText);
+    game.write(std::string(kGameCampaigns) + "NIGHTFALL.dat", oldDat);
+    FrmCmpgn& w = openList();
+    editCampaign(w, "NIGHTFALL");
+    const auto noSeam = qScopeGuard([] { fsys::setSaveSeam({}); });
+    fsys::setSaveSeam([](fsys::SaveStep step, std::size_t file) {
+        return step == fsys::SaveStep::Rename && file == 1 ? EIO : 0;
+    });
+    click(*w.picSave);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].details.find(std::strerror(EIO)), std::string::npos);
+    EXPECT_NE(messages.shown[0].details.find("Campaigns\\NIGHTFALL.dat"), std::string::npos);
+    EXPECT_EQ(game.read(std::string(kCampaigns) + "NIGHTFALL.txt"), oldText);
+    EXPECT_EQ(game.read(std::string(kGameCampaigns) + "NIGHTFALL.dat"), oldDat);
+    expectMode(w, "NIGHTFALL", gStrEditMode);
+    EXPECT_TRUE(w.picSave->isEnabled()) << "the campaign can be saved again";
+
+    fsys::setSaveSeam({});
+    click(*w.picSave);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(game.read(std::string(kCampaigns) + "NIGHTFALL.txt"), text);
+    EXPECT_EQ(game.read(std::string(kGameCampaigns) + "NIGHTFALL.dat"), dat);
+    EXPECT_EQ(captions(w), (std::vector<std::string>{"DRAFT", "NIGHTFALL"}));
 }
 
 TEST_F(CampaignListTest, DeleteRemovesBothFilesOfTheCampaignAndNothingElse) {
