@@ -213,7 +213,8 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// A fresh name for a temporary file beside the target: "." NAME ".tmp" pid "-" n.
+// A fresh name for a temporary file beside the target: "." NAME ".tmp" pid "-" n, the form that
+// removeLeftoverTemporaries knows.
 fs::path temporaryName(const fs::path& folder, const std::string& targetName) {
     static std::atomic<unsigned> counter{0};
     return folder / ("." + targetName + ".tmp" + std::to_string(::getpid()) + "-" +
@@ -536,6 +537,22 @@ void endReplacement(const std::vector<JournalFile>& files, const fs::path& journ
     }
 }
 
+// A name that temporaryName gives: "." NAME ".tmp" digits "-" digits.
+bool isTemporaryName(std::string_view name) {
+    const auto digits = [](std::string_view text) {
+        return !text.empty() &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t tmp = name.rfind(".tmp");
+    if (name.empty() || name.front() != '.' || tmp == std::string_view::npos || tmp < 2) {
+        return false;
+    }
+    const std::string_view number = name.substr(tmp + 4);
+    const std::size_t dash = number.find('-');
+    return dash != std::string_view::npos && digits(number.substr(0, dash)) &&
+           digits(number.substr(dash + 1));
+}
+
 }  // namespace
 
 void setSaveSeam(SaveSeam seam) {
@@ -691,6 +708,14 @@ bool settleReplacement(std::string_view journal, std::initializer_list<std::stri
     }
     endReplacement(files, *journalPath);
     return true;
+}
+
+void removeLeftoverTemporaries(std::string_view folder) {
+    for (const std::string& name : list(folder, ".*", Entries::Files)) {
+        if (isTemporaryName(name)) {
+            removeFile(inFolder(folder, name));
+        }
+    }
 }
 
 void removeFile(std::string_view path) {

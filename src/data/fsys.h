@@ -68,6 +68,11 @@ void replaceFiles(std::initializer_list<FileBytes> files, std::string_view journ
 // journal that is not one, FileNotFound for a missing folder.
 bool settleReplacement(std::string_view journal, std::initializer_list<std::string_view> folders);
 
+// Removes every temporary file of a replacement that a save cut off left in the folder: the files
+// named "." NAME ".tmp" pid "-" n. Only while no save runs on the folder. Throws FileNotFound when
+// the folder is missing, FileNotWritable when a file stays.
+void removeLeftoverTemporaries(std::string_view folder);
+
 // A test's hold on the steps of replaceFiles and settleReplacement that put files in place:
 // called before each rename of a temporary file over its target, each sync of a file's folder and
 // each file's step of putting its old version back, with the index of the file; an errno it

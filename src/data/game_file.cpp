@@ -16,6 +16,14 @@ std::string readGameFile(const Model& model, std::string_view path) {
 
 void settleCutOffSaves(const Model& model) {
     settleCampaignSave(model);
+    inGameFolder(model, [&] {
+        for (const std::string& folder : {model.gScenariosDir, model.gDataDir + "Campaigns",
+                                          model.gProgramDir + "\\Campaigns"}) {
+            if (fsys::folderExists(folder)) {
+                fsys::removeLeftoverTemporaries(folder);
+            }
+        }
+    });
 }
 
 }  // namespace vh

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 
@@ -264,6 +265,25 @@ TEST_F(PairTest, ACutOffSaveIsFinishedOrUndone) {
         EXPECT_TRUE(settle());
         expectPair(c.finished, c.oldTwo);
     }
+}
+
+TEST_F(FsysTest, RemovesOnlyTheTemporaryFilesOfSaves) {
+    const std::vector<std::string> kept = {
+        ".campaign-save", ".txt",           ".A.kmv",   ".A.kmv.tmp",   ".A.kmv.tmp12-",
+        ".A.kmv.tmpx-1",  ".A.kmv.tmp1-2x", "..tmp1-2", "A.kmv.tmp1-2", "A.kmv"};
+    for (const std::string& name : kept) {
+        game.write("Scenarios/" + name, "x");
+    }
+    for (const char* name : {".A.kmv.tmp12-0", ".a.b.txt.tmp4242-17", "..save.tmp1-2"}) {
+        game.write(std::string("Scenarios/") + name, "x");
+    }
+    game.mkdir("Scenarios/.B.kmv.tmp1-1");  // a folder is no file of a save
+    removeLeftoverTemporaries(at("scenarios"));
+    std::vector<std::string> left = kept;
+    left.push_back(".B.kmv.tmp1-1");
+    std::sort(left.begin(), left.end(), listOrderLess);
+    EXPECT_EQ(list(at("Scenarios"), "*", Entries::FilesAndFolders), left);
+    EXPECT_THROW(removeLeftoverTemporaries(at("missing")), FileNotFound);
 }
 
 // A file on disk may hold "\" in its name; no game path can name it, and a path built from it

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include "data/campaign_files.h"
 #include "data/fsys.h"
@@ -113,8 +114,9 @@ TEST(StartUp, NoToolkitWarningWithoutARuntimeFolder) {
 }
 
 // A campaign save cut off between putting its two files in place (its process killed there) is
-// finished when the editor starts next.
-TEST(StartUp, FinishesACutOffCampaignSave) {
+// finished when the editor starts next, and the temporary files that cut-off saves left in the
+// game's folders go.
+TEST(StartUp, FinishesACutOffCampaignSaveAndRemovesLeftoverTemporaryFiles) {
     testing::TempFolder game;
     testing::copyDemoGame(game);
     const std::string text = "ScenShell/Data/Campaigns/NIGHTFALL.txt";
@@ -140,6 +142,12 @@ TEST(StartUp, FinishesACutOffCampaignSave) {
     ASSERT_EQ(result, 128 + SIGKILL);
     ASSERT_EQ(game.read(text), saved.text);
     ASSERT_EQ(game.read(dat), oldDat) << "the pair is split";
+    const std::vector<std::string> leftovers = {"Scenarios/.ALARM.kmv.tmp999-0",
+                                                "ScenShell/Data/Campaigns/.DRAFT.txt.tmp999-1",
+                                                "Campaigns/.DRAFT.dat.tmp999-2"};
+    for (const std::string& file : leftovers) {
+        game.write(file, "cut off");
+    }
     // Everything of the game's folders that a listing leaves out: the names with a leading dot.
     const auto hidden = [&game] {
         QStringList names;
