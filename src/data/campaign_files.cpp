@@ -393,6 +393,11 @@ std::string gameCampaignsFolder(const Model& model) {
     return model.gProgramDir + "\\Campaigns";
 }
 
+// The journal of a campaign save while it puts its two files in place.
+std::string campaignSaveJournal(const Model& model) {
+    return campaignsFolder(model) + "\\.campaign-save";
+}
+
 }  // namespace
 
 std::string sSaveCampText(const CampaignRows& rows, std::string_view file) {
@@ -470,6 +475,13 @@ void sGetCampData(Model& model, std::string_view open_campaign) {
     freshCampaignTables(model, readCampRows(readGameFile(model, path), model.gameRelative(path)));
 }
 
+bool settleCampaignSave(const Model& model) {
+    return inGameFolder(model, [&] {
+        return fsys::settleReplacement(campaignSaveJournal(model),
+                                       {campaignsFolder(model), gameCampaignsFolder(model)});
+    });
+}
+
 void saveCampaign(Model& model) {
     const std::string& name = model.gCampaign.gCampaignName;
     const std::string textPath = inGameFolder(model, [&] { return campaignTextPath(model, name); });
@@ -482,8 +494,11 @@ void saveCampaign(Model& model) {
                 throw FolderNotFound(folder);
             }
         }
-        // Both files are written before either replaces its old file: the two stay in step.
-        fsys::replaceFiles({{textPath, bytes.text}, {gamePath, bytes.game}});
+        // Both files are written before either replaces its old file, and they replace them as
+        // one: the two stay a pair.
+        settleCampaignSave(model);
+        fsys::replaceFiles({{textPath, bytes.text}, {gamePath, bytes.game}},
+                           campaignSaveJournal(model));
     });
     eraseCampaign(model);
 }

@@ -70,12 +70,18 @@ bool campaignNameTaken(const Model& model, std::string_view name);
 // the tables are as they were.
 void sGetCampData(Model& model, std::string_view open_campaign);
 
+// A campaign save that was cut off (a crash, a kill) while it put its two files in place is
+// finished when the editor's file was in place, else undone, so the two files are a pair again.
+// False when no save was cut off. Throws FileNotWritable (the save stays to be settled) or
+// FileNotFound naming a missing folder, relative to the game folder.
+bool settleCampaignSave(const Model& model);
+
 // The campaign save, one transaction: both files of gCampaignName are built, both folders are
 // checked (the program creates no folder), both files are written in full and only then put in
 // place of the old ones, and only then is the campaign erased. On any error (TextRefused,
 // FileNotFound naming the missing folder, FileNotWritable naming the file, each relative to the
-// game folder) nothing is erased, and a failure before the files are put in place leaves both old
-// files whole.
+// game folder) nothing is erased and both old files are whole: a failure while the files are put
+// in place puts the old ones back. A save cut off meanwhile is settled by settleCampaignSave.
 void saveCampaign(Model& model);
 
 }  // namespace vh

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "data/fsys.h"
+#include "data/game_file.h"
 #include "data/model.h"
 #include "scenario/frm_kmv.h"
 #include "scenario/runtime_folder.h"
@@ -34,10 +35,13 @@ int main(int argc, char** argv) {
     vh::Model model;
     model.setFolders(*folder);
     vh::ui::setProgramIcon(model);
+    vh::ui::BoxMessages messages;
+    // With the lock held no other copy saves: what a save cut off in an earlier run left is put
+    // right before anything is read.
+    vh::ui::guarded(model, messages, [&] { vh::settleCutOffSaves(model); });
 
     // The program ends when no window is loaded, hidden ones included.
     QApplication::setQuitOnLastWindowClosed(false);
-    vh::ui::BoxMessages messages;
     vh::ui::WindowRegistry forms(model, messages);
     forms.setOnNoWindowLeft(&QCoreApplication::quit);
     const bool loaded = vh::ui::guarded(model, messages, [&] { forms.get<vh::FrmKMV>().show(); });
