@@ -39,6 +39,8 @@ using ui::Face;
 
 constexpr const char* kCampaigns = "ScenShell/Data/Campaigns/";
 constexpr const char* kGameCampaigns = "Campaigns/";
+// The editor's file of a campaign whose tables hold only an empty start record.
+constexpr const char* kEmptyStartRecord = "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"\",\"\",\"\",0\r\n";
 
 // The button holds exactly the bitmap of the face, pixel for pixel.
 ::testing::AssertionResult paints(const ui::PictureButton& button, Face face) {
