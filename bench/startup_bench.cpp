@@ -33,6 +33,7 @@
 #include "child.h"
 #include "data/cell_groups.h"
 #include "data/fsys.h"
+#include "data/game_file.h"
 #include "data/model.h"
 #include "data/text.h"
 #include "floor.h"
@@ -42,6 +43,7 @@
 #include "scenario/single_copy.h"
 #include "support/temp_folder.h"
 #include "ui/bitmap.h"
+#include "ui/look.h"
 #include "ui/window_registry.h"
 #include "window_bench.h"
 
@@ -150,14 +152,16 @@ void writeFirstPaint(const vh::Model& m, const QWidget& window, const std::strin
     }
 }
 
-// The editor as its main function starts it, until the main window's first paint. Arguments:
-// the game folder, then optionally the file to describe the first paint in (for the floor).
+// The editor as its main function (src/scenario/main.cpp) starts it, step by step, until the main
+// window's first paint; messages are not shown. Arguments: the game folder, then optionally the
+// file to describe the first paint in (for the floor).
 int editorChild(Monotonic::time_point firstLine, int argc, char** argv) {
     if (argc < 2) {
         return 2;
     }
     vh::provideRuntimeFolder();
     QApplication app(argc, argv);
+    vh::ui::useDesignFont();
     const auto lock = vh::takeSingleCopyLock(QString::fromLocal8Bit(argv[1]));
     const auto folder = vh::fsys::fromNative(argv[1]);
     if (!lock || !folder) {
@@ -165,6 +169,8 @@ int editorChild(Monotonic::time_point firstLine, int argc, char** argv) {
     }
     vh::Model model;
     model.setFolders(*folder);
+    vh::ui::setProgramIcon(model);
+    vh::settleCutOffSaves(model);
     QApplication::setQuitOnLastWindowClosed(false);
     vh::bench::SilentMessages messages;
     vh::ui::WindowRegistry forms(model, messages);
