@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "data/game_file.h"
 #include "data/text.h"
 #include "data/tokens.h"
 #include "data/ui_texts.h"
@@ -434,24 +435,14 @@ EntryPlan planEntryMove(const Model& model, int entry, int prev, std::string map
     plan.Prev = prev;
     plan.Map = std::move(map);
     plan.Scen = std::move(scen);
-    // The bytes of the files that may be the entry's, kept while the scan reads them.
-    std::vector<KeptBytes> candidates;
-    plan.Scan = sScanScenarios(
-        model.gScenariosDir,
-        [&scen = std::as_const(plan.Scen)](const ScannedScenario& file) {
-            return text::equalFolded(file.ListedName, scen);
-        },
-        candidates);
+    plan.Scan = sScanScenarios(model.gScenariosDir);
     const ScannedScenario* file = findListedScenario(plan.Scan, plan.Scen, plan.Map);
     if (file == nullptr) {
         throw ScenarioNotListed(plan.Scen, model.gScenariosDir);
     }
     plan.FileName = file->FileName;
-    const auto bytes =
-        std::find_if(candidates.begin(), candidates.end(),
-                     [&plan](const KeptBytes& kept) { return kept.FileName == plan.FileName; });
-    plan.Objectives =
-        sReadEntryObjectives(bytes->Bytes, model.gScenariosDir + plan.FileName, model.gCatalogue);
+    const std::string path = model.gScenariosDir + plan.FileName;
+    plan.Objectives = sReadEntryObjectives(readGameFile(model, path), path, model.gCatalogue);
     checkEntryNumbersLeft(model.gCampRows, entry, plan.Objectives.lastRow());
     plan.MapItems = routeMapItems(model.gMapNames, plan.Scan);
     return plan;

@@ -218,9 +218,10 @@ struct EntryPlan {
 };
 
 // The check before a move to entry `entry`, reached from `prev` by the route (map, scen): the
-// entry number, the scenario file found through one scan of gScenariosDir, its Objectives section
-// (each file read once), and enough entry numbers for the rows the entry has not used yet. Throws
-// BoundExceeded, ScenarioNotListed or FormatError; changes nothing.
+// entry number, the scenario file found through one scan of gScenariosDir, its Objectives section,
+// and enough entry numbers for the rows the entry has not used yet. Throws BoundExceeded,
+// ScenarioNotListed, FormatError, or FileNotFound or FileUnreadable for a file that went or broke
+// since the scan; changes nothing.
 EntryPlan planEntryMove(const Model& model, int entry, int prev, std::string map, std::string scen);
 
 // Shows the planned entry in the model: the working state, the route's rewrite of the entry

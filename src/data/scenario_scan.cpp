@@ -85,13 +85,6 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
 }
 
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir) {
-    std::vector<KeptBytes> kept;
-    return sScanScenarios(scenariosDir, {}, kept);
-}
-
-std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir, const KeepBytes& keep,
-                                            std::vector<KeptBytes>& kept) {
-    kept.clear();
     std::optional<fsys::FolderFiles> files;
     try {
         files.emplace(scenariosDir, "*.kmv");
@@ -106,9 +99,6 @@ std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir, const
             continue;  // gone or unreadable since the listing
         }
         scan.push_back(sScanScenarioBytes(files->names()[i], bytes));
-        if (keep && keep(scan.back())) {
-            kept.push_back({scan.back().FileName, bytes});
-        }
     }
     return scan;
 }

@@ -3,7 +3,6 @@
 // scenarios; all of them read the Scenarios folder through this one scan.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,20 +44,6 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
 // lines (a line holding "{" or "//"). A missing folder gives no files; a file that cannot be
 // read is left out. `scenariosDir` is the folder as the model holds it (gScenariosDir).
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir);
-
-// Whether a scan keeps a scanned file's bytes, for a caller that needs the contents of some
-// files too and so reads each file only once. It is asked for every file, just scanned.
-using KeepBytes = std::function<bool(const ScannedScenario& file)>;
-
-// The bytes of a file that a scan kept.
-struct KeptBytes {
-    std::string FileName;
-    std::string Bytes;
-};
-
-// The same scan, giving in `kept` the bytes of each file that `keep` picks, in scan order.
-std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir, const KeepBytes& keep,
-                                            std::vector<KeptBytes>& kept);
 
 // The files the main window lists for the map, in scan order: each file at most once, when some
 // key line names the map and the comment skip does not run into the file's end. An empty map

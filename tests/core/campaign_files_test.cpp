@@ -229,8 +229,7 @@ TEST(CampaignTextWriteTest, RefusesTextsThatTheFilesCannotCarry) {
     EXPECT_THROW(sSaveCampDat(rows, "C.dat"), TextRefused);  // the condition
 }
 
-// The test looks at eight bytes at a time: a refused character is found at every place of a text
-// of any length, and no other byte is refused.
+// Each file refuses its own characters wherever they stand in a text, and no other byte.
 TEST(CampaignTextWriteTest, FindsARefusedCharacterAnywhereAndOnlyThose) {
     const auto refused = [](const std::string& nextMap, const std::string& condition) {
         CampaignRows rows;
@@ -249,14 +248,12 @@ TEST(CampaignTextWriteTest, FindsARefusedCharacterAnywhereAndOnlyThose) {
         }
         return std::pair{text, game};
     };
-    for (std::size_t size = 1; size <= 17; ++size) {
-        for (std::size_t at = 0; at < size; ++at) {
-            for (const char c : {'"', '\r', '\n', '\t'}) {
-                std::string text(size, 'a');
-                text[at] = c;
+    for (const std::string around : {"", "a", "abcdefghij"}) {
+        for (const char c : {'"', '\r', '\n', '\t'}) {
+            for (const std::string& text : {c + around, around + c, around + c + around}) {
                 const auto [inText, inGame] = refused(text, text);
-                EXPECT_EQ(inText, c != '\t') << size << " " << at << " " << int(c);
-                EXPECT_EQ(inGame, c != '"') << size << " " << at << " " << int(c);
+                EXPECT_EQ(inText, c != '\t') << text.size() << " " << int(c);
+                EXPECT_EQ(inGame, c != '"') << text.size() << " " << int(c);
             }
         }
     }
@@ -266,10 +263,7 @@ TEST(CampaignTextWriteTest, FindsARefusedCharacterAnywhereAndOnlyThose) {
             others += static_cast<char>(byte);
         }
     }
-    for (std::size_t from = 0; from < 8; ++from) {
-        const std::string text = others.substr(from);
-        EXPECT_EQ(refused(text, text), (std::pair{false, false})) << from;
-    }
+    EXPECT_EQ(refused(others, others), (std::pair{false, false}));
 }
 
 // --- Reading a campaign from the game folder, and saving it

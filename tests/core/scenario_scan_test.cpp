@@ -127,24 +127,6 @@ TEST_F(ScenarioScanTest, EachFileOnceInListingOrderWithItsKeyLines) {
     EXPECT_TRUE(files[3].MapValues.empty());
 }
 
-TEST_F(ScenarioScanTest, AScanKeepsTheBytesOfThePickedFilesInScanOrder) {
-    scenario("b.kmv", fileOf({"\tMapName\tDock", "b"}));
-    scenario("A_C.kmv", fileOf({"\tMapName\tRoof", "a"}));
-    scenario("c.kmv", fileOf({"\tMapName\tDock", "c"}));
-    scenario("D.kmv", fileOf({"\tMapName\tDock", "d"}));
-    std::vector<KeptBytes> kept{{"stale.kmv", "left from before"}};
-    const auto files = sScanScenarios(
-        model.gScenariosDir, [](const ScannedScenario& file) { return file.namesMap("Dock"); },
-        kept);
-    ASSERT_EQ(files.size(), 4u);
-    Names keptNames;
-    for (const KeptBytes& file : kept) {
-        keptNames.push_back(file.FileName);
-        EXPECT_EQ(file.Bytes, game.read("SCENARIOS/" + file.FileName)) << file.FileName;
-    }
-    EXPECT_EQ(keptNames, (Names{"b.kmv", "c.kmv", "D.kmv"}));
-}
-
 // The number of descriptors open in the process.
 std::size_t openDescriptors() {
     std::size_t count = 0;
