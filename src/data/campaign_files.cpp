@@ -357,14 +357,6 @@ bool blankLine(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-std::string campaignsFolder(const Model& model) {
-    return model.gDataDir + "Campaigns";
-}
-
-std::string gameCampaignsFolder(const Model& model) {
-    return model.gProgramDir + "\\Campaigns";
-}
-
 // The journal of a campaign save while it puts its two files in place.
 std::string campaignSaveJournal(const Model& model) {
     return campaignsFolder(model) + "\\.campaign-save";
@@ -407,6 +399,14 @@ CampaignRows readCampRows(std::string_view bytes, std::string_view file) {
         }
     }
     return rows;
+}
+
+std::string campaignsFolder(const Model& model) {
+    return model.gDataDir + "Campaigns";
+}
+
+std::string gameCampaignsFolder(const Model& model) {
+    return model.gProgramDir + "\\Campaigns";
 }
 
 std::string campaignTextPath(const Model& model, std::string_view name) {

@@ -686,7 +686,7 @@ bool settleReplacement(std::string_view journal, std::initializer_list<std::stri
     for (const std::string_view folder : folders) {
         const auto native = resolve(folder);
         if (!native || !isFolder(*native)) {
-            throw FileNotFound(std::string(folder));
+            throw FolderNotFound(std::string(folder));
         }
         nativeFolders.push_back(*native);
     }

@@ -65,12 +65,12 @@ void replaceFiles(std::initializer_list<FileBytes> files, std::string_view journ
 // Then the journal and the kept old versions go. `folders` are the folders of the files, in the
 // order replaceFiles had them. False when there is no journal. Throws FileNotWritable naming the
 // journal when a step fails (the journal stays, to be settled another time), FormatError for a
-// journal that is not one, FileNotFound for a missing folder.
+// journal that is not one, FolderNotFound for a missing folder.
 bool settleReplacement(std::string_view journal, std::initializer_list<std::string_view> folders);
 
 // Removes every temporary file of a replacement that a save cut off left in the folder: the files
-// named "." NAME ".tmp" pid "-" n. Only while no save runs on the folder. Throws FileNotFound when
-// the folder is missing, FileNotWritable when a file stays.
+// named "." NAME ".tmp" pid "-" n. Only while no save runs on the folder. Throws FolderNotFound
+// when the folder is missing, FileNotWritable when a file stays.
 void removeLeftoverTemporaries(std::string_view folder);
 
 // A test's hold on the steps of replaceFiles and settleReplacement that put files in place:

@@ -17,8 +17,8 @@ std::string readGameFile(const Model& model, std::string_view path) {
 void settleCutOffSaves(const Model& model) {
     settleCampaignSave(model);
     inGameFolder(model, [&] {
-        for (const std::string& folder : {model.gScenariosDir, model.gDataDir + "Campaigns",
-                                          model.gProgramDir + "\\Campaigns"}) {
+        for (const std::string& folder :
+             {model.gScenariosDir, campaignsFolder(model), gameCampaignsFolder(model)}) {
             if (fsys::folderExists(folder)) {
                 fsys::removeLeftoverTemporaries(folder);
             }

@@ -16,7 +16,6 @@
 
 #include <QPixmap>
 #include <array>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>

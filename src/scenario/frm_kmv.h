@@ -129,7 +129,6 @@ class FrmKMV : public ui::Form {
     void enterBrowse();
     void showCounts(const std::string& suspects, const std::string& hostages,
                     const std::string& civilians, const std::string& objectives);
-    void showRecount();
     // Whether the mission texts read fit in their boxes; false after telling the user which does
     // not.
     bool textsFit(const ScenarioRead& read);
