@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
 #include <utility>
 
 #include "data/errors.h"
@@ -41,46 +39,9 @@ std::string rowName(int e, int r) {
     return "(" + std::to_string(e) + ", " + std::to_string(r) + ")";
 }
 
-// The three characters that a file cannot carry in a text. A save tests tens of thousands of
-// texts: the test takes eight bytes at a time and looks for each character in all eight at once.
-class RefusedChars {
-  public:
-    constexpr RefusedChars(char a, char b, char c) : a_(spread(a)), b_(spread(b)), c_(spread(c)) {}
-
-    bool anyIn(std::string_view text) const {
-        const char* at = text.data();
-        std::size_t left = text.size();
-        for (; left >= 8; at += 8, left -= 8) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, at, 8);
-            if (holds(word)) {
-                return true;
-            }
-        }
-        // The last bytes, the word filled up with zero bytes, which none of the three is.
-        std::uint64_t word = 0;
-        std::memcpy(&word, at, left);
-        return left > 0 && holds(word);
-    }
-
-  private:
-    static constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    static constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-
-    static constexpr std::uint64_t spread(char c) { return kOnes * static_cast<unsigned char>(c); }
-    // True when some byte of the word is zero.
-    static bool anyZero(std::uint64_t word) { return ((word - kOnes) & ~word & kHighs) != 0; }
-    bool holds(std::uint64_t word) const {
-        return anyZero(word ^ a_) || anyZero(word ^ b_) || anyZero(word ^ c_);
-    }
-
-    std::uint64_t a_;
-    std::uint64_t b_;
-    std::uint64_t c_;
-};
-
-constexpr RefusedChars kRefusedInText('"', '\r', '\n');   // nothing escapes a quote or a line end
-constexpr RefusedChars kRefusedInGame('\t', '\r', '\n');  // TAB separates a row line's fields
+// The characters that a file cannot carry in a text.
+constexpr std::string_view kRefusedInText = "\"\r\n";  // nothing escapes a quote or a line end
+constexpr std::string_view kRefusedInGame = "\t\r\n";  // TAB separates a row line's fields
 
 [[noreturn]] void refuseText(std::string_view field, int e, int r, std::string_view file) {
     throw TextRefused("the " + std::string(field) + " of campaign row " + rowName(e, r) +
@@ -89,9 +50,9 @@ constexpr RefusedChars kRefusedInGame('\t', '\r', '\n');  // TAB separates a row
 }
 
 // Refuses a text that holds one of the characters the file cannot carry.
-void checkText(std::string_view text, const RefusedChars& refused, std::string_view field, int e,
+void checkText(std::string_view text, std::string_view refused, std::string_view field, int e,
                int r, std::string_view file) {
-    if (refused.anyIn(text)) {
+    if (text.find_first_of(refused) != std::string_view::npos) {
         refuseText(field, e, r, file);
     }
 }
