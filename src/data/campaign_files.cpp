@@ -39,20 +39,9 @@ std::string rowName(int e, int r) {
     return "(" + std::to_string(e) + ", " + std::to_string(r) + ")";
 }
 
-// The three characters that a file cannot carry in a text.
-struct RefusedChars {
-    char a;
-    char b;
-    char c;
-
-    bool anyIn(std::string_view text) const {
-        return std::any_of(text.begin(), text.end(),
-                           [this](char ch) { return ch == a || ch == b || ch == c; });
-    }
-};
-
-constexpr RefusedChars kRefusedInText{'"', '\r', '\n'};   // nothing escapes a quote or a line end
-constexpr RefusedChars kRefusedInGame{'\t', '\r', '\n'};  // TAB separates a row line's fields
+// The characters that a file cannot carry in a text.
+constexpr std::string_view kRefusedInText = "\"\r\n";  // nothing escapes a quote or a line end
+constexpr std::string_view kRefusedInGame = "\t\r\n";  // TAB separates a row line's fields
 
 [[noreturn]] void refuseText(std::string_view field, int e, int r, std::string_view file) {
     throw TextRefused("the " + std::string(field) + " of campaign row " + rowName(e, r) +
@@ -61,9 +50,9 @@ constexpr RefusedChars kRefusedInGame{'\t', '\r', '\n'};  // TAB separates a row
 }
 
 // Refuses a text that holds one of the characters the file cannot carry.
-void checkText(std::string_view text, const RefusedChars& refused, std::string_view field, int e,
+void checkText(std::string_view text, std::string_view refused, std::string_view field, int e,
                int r, std::string_view file) {
-    if (refused.anyIn(text)) {
+    if (text.find_first_of(refused) != std::string_view::npos) {
         refuseText(field, e, r, file);
     }
 }
