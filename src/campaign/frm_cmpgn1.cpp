@@ -240,10 +240,6 @@ void FrmCmpgn1::unloadRows() {
     }
     picNext.keep(1);
     forEachRowArray([](auto& array) { array.unloadAll(); });
-    if (rowItems_ != nullptr) {
-        rowItems_->deleteLater();  // after the lists that show them
-        rowItems_ = nullptr;
-    }
     routes_.reset();
 }
 
@@ -355,12 +351,6 @@ void FrmCmpgn1::cmbMapList_Click(int Index) {
 
 void FrmCmpgn1::sLoadCampData(std::vector<ShownRow> shown) {
     shown_ = std::move(shown);
-    // What many rows show alike is made once: the map list, the priorities and each map's
-    // scenario list.
-    rowItems_ = new QObject(this);
-    mapItems_ = new ui::SharedItems(build_.MapItems, rowItems_);
-    priorityItems_ = new ui::SharedItems(priorityItems(static_cast<int>(shown_.size())), rowItems_);
-    scenarioItems_.assign(build_.MapItems.size(), nullptr);
     routes_.emplace(build_.MapItems, build_.Scan);
 }
 
@@ -369,17 +359,13 @@ void FrmCmpgn1::sLoadCampData(int i) {
     const ShownRow& row = shown_.at(static_cast<std::size_t>(i - 1));
     const bool enabled = m.gCampRows.get(m.gCampEntry.gCurEntry, i).Enabled;
     picEnable[i].setPicture(m.gEntitiesArtDir + (enabled ? "open.bmp" : "lock.bmp"));
-    cmbPriority[i].showShared(*priorityItems_);
+    cmbPriority[i].setItems(priorityItems(static_cast<int>(shown_.size())));
     cmbPriority[i].showIndex(m.gCampEntry.gRowPrioTab[static_cast<std::size_t>(i)] - 1);
     const RouteChoice choice = routes_->choice(row.NextMap, row.NextScen);
-    cmbMapList[i].showShared(*mapItems_);
+    cmbMapList[i].setItems(build_.MapItems);
     cmbMapList[i].showIndex(static_cast<int>(choice.MapItem));
     if (choice.ScenItem) {
-        ui::SharedItems*& list = scenarioItems_[choice.MapItem];
-        if (list == nullptr) {
-            list = new ui::SharedItems(choice.Scenarios, rowItems_);
-        }
-        cmbScenList[i].showShared(*list);
+        cmbScenList[i].setItems(choice.Scenarios);
         cmbScenList[i].showIndex(static_cast<int>(*choice.ScenItem));
     }
     for (QWidget* w :

@@ -23,7 +23,6 @@
 
 namespace vh::ui {
 class Combo;
-class SharedItems;
 class Label;
 class PagedRowList;
 class PictureBox;
@@ -133,8 +132,7 @@ class FrmCmpgn1 : public ui::Form {
     // The scenario list of the map that row num's map list shows.
     void sGetScenarios(int num);
     void cmbMapList_Click(int Index);
-    // What the rows of a build show (element r - 1 for row r), kept for the rows made later,
-    // with what many rows show alike made once.
+    // What the rows of a build show (element r - 1 for row r), kept for the rows made later.
     void sLoadCampData(std::vector<ShownRow> shown);
     // Row i's controls show what the tables hold for it: its lists filled and selected (no
     // handler runs), its picture and its states.
@@ -185,10 +183,6 @@ class FrmCmpgn1 : public ui::Form {
     std::vector<ShownRow> shown_;
     std::vector<std::string> captions_;
     std::optional<RouteLists> routes_;
-    QObject* rowItems_ = nullptr;  // owns the items that the rows' lists share
-    ui::SharedItems* mapItems_ = nullptr;
-    ui::SharedItems* priorityItems_ = nullptr;
-    std::vector<ui::SharedItems*> scenarioItems_;  // by map item, made when first shown
 };
 
 }  // namespace vh

@@ -253,17 +253,13 @@ std::vector<std::string> routeScenarios(const std::vector<ScannedScenario>& scan
 
 RouteLists::RouteLists(const std::vector<std::string>& mapItems,
                        const std::vector<ScannedScenario>& scan)
-    : mapItems_(mapItems), scan_(scan), scenarios_(mapItems.size()) {}
+    : mapItems_(mapItems), scan_(scan) {}
 
-const std::vector<std::string>& RouteLists::scenarios(std::size_t mapItem) {
-    std::optional<std::vector<std::string>>& list = scenarios_.at(mapItem);
-    if (!list) {
-        list = routeScenarios(scan_, mapItems_[mapItem]);
-    }
-    return *list;
+std::vector<std::string> RouteLists::scenarios(std::size_t mapItem) const {
+    return routeScenarios(scan_, mapItems_.at(mapItem));
 }
 
-RouteChoice RouteLists::choice(std::string_view nextMap, std::string_view nextScen) {
+RouteChoice RouteLists::choice(std::string_view nextMap, std::string_view nextScen) const {
     const auto lastEqual = [](const std::vector<std::string>& items,
                               std::string_view text) -> std::optional<std::size_t> {
         const auto at = std::find(items.rbegin(), items.rend(), text);
@@ -284,7 +280,7 @@ RouteChoice RouteLists::choice(std::string_view nextMap, std::string_view nextSc
     return choice;
 }
 
-bool RouteLists::offers(std::string_view nextMap, std::string_view nextScen) {
+bool RouteLists::offers(std::string_view nextMap, std::string_view nextScen) const {
     if (isEndChoice(nextMap)) {
         return true;
     }
@@ -292,7 +288,7 @@ bool RouteLists::offers(std::string_view nextMap, std::string_view nextScen) {
     if (map == mapItems_.end()) {
         return false;
     }
-    const std::vector<std::string>& names =
+    const std::vector<std::string> names =
         scenarios(static_cast<std::size_t>(map - mapItems_.begin()));
     return std::find(names.begin(), names.end(), nextScen) != names.end();
 }
@@ -315,7 +311,7 @@ bool followRoute(CampaignRows& rows, int entry, std::string_view map, std::strin
 // ---------------------------------------------------------------------------------------------
 // The rows' data
 
-std::vector<StoredScenario> unlistedScenarios(RouteLists& lists,
+std::vector<StoredScenario> unlistedScenarios(const RouteLists& lists,
                                               const std::vector<ShownRow>& rows) {
     std::vector<StoredScenario> gone;
     for (const ShownRow& row : rows) {

@@ -131,22 +131,21 @@ struct RouteChoice {
 };
 
 // The route lists of one build of the entry screen: every row's map list (the build's map
-// items), and each map's scenario list, made once for all the rows that show that map.
+// items), and the scenario list of each map.
 class RouteLists {
   public:
     RouteLists(const std::vector<std::string>& mapItems, const std::vector<ScannedScenario>& scan);
 
     // routeScenarios of the map item.
-    const std::vector<std::string>& scenarios(std::size_t mapItem);
-    RouteChoice choice(std::string_view nextMap, std::string_view nextScen);
+    std::vector<std::string> scenarios(std::size_t mapItem) const;
+    RouteChoice choice(std::string_view nextMap, std::string_view nextScen) const;
     // True when the lists offer the route: an end choice, or a map item whose scenario list
     // holds the scenario.
-    bool offers(std::string_view nextMap, std::string_view nextScen);
+    bool offers(std::string_view nextMap, std::string_view nextScen) const;
 
   private:
     const std::vector<std::string>& mapItems_;
     const std::vector<ScannedScenario>& scan_;
-    std::vector<std::optional<std::vector<std::string>>> scenarios_;  // by map item
 };
 
 // A move to an entry whose row 1 is in use with another Map or Scen than the route it was reached
@@ -174,7 +173,8 @@ struct StoredScenario {
 
 // The scenarios that the rows' routes name (element r - 1 for row r) and the lists no longer
 // offer, each once, in row order. A route that names neither a map nor a scenario names none.
-std::vector<StoredScenario> unlistedScenarios(RouteLists& lists, const std::vector<ShownRow>& rows);
+std::vector<StoredScenario> unlistedScenarios(const RouteLists& lists,
+                                              const std::vector<ShownRow>& rows);
 
 // The priorities that rows 1 to R show at a load (element k - 1 is row k): ordered by their stored
 // priority and then their row number, the rows get 1 to R in that order. So a permutation of 1 to

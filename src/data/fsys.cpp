@@ -307,21 +307,18 @@ bool syncFolder(const fs::path& folder) {
     return synced;
 }
 
-// The whole file `name` of the folder open as `folderFd` (AT_FDCWD: a path from the working
-// folder, or an absolute one), in place of what `bytes` held (its room is used again); the text
-// pathOf() gives names it in errors.
-template <class PathOf>
-void readNativeInto(int folderFd, const char* name, const PathOf& pathOf, std::string& bytes) {
-    const int fd = ::openat(folderFd, name, O_RDONLY | O_CLOEXEC);
+// The whole file at the resolved path; `path` names it in errors.
+std::string readNative(const fs::path& file, std::string_view path) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         // A file that is there but may not be read is not a missing file.
         const int failure = errno;
         if (failure == ENOENT || failure == ENOTDIR) {
-            throw FileNotFound(pathOf());
+            throw FileNotFound(std::string(path));
         }
-        throw FileUnreadable(pathOf(), std::strerror(failure));
+        throw FileUnreadable(std::string(path), std::strerror(failure));
     }
-    // The bytes go straight into the text, sized once by the file's size; the reads go on
+    // The bytes go straight into a text sized by the file's size; the reads go on
     // to the end whatever the size said, as the file may change while it is read. Once a regular
     // file has given the size it had when opened, a read that gives less than it was asked for
     // has reached the end; before that a short read (a read is capped, and some file systems
@@ -331,7 +328,7 @@ void readNativeInto(int folderFd, const char* name, const PathOf& pathOf, std::s
     const bool regular = sized && S_ISREG(info.st_mode);
     const std::size_t expected =
         sized && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-    bytes.resize(expected + 1);  // one byte more, so that the end shows at once
+    std::string bytes(expected + 1, '\0');  // one byte more, so that the end shows at once
     std::size_t used = 0;
     for (;;) {
         if (used == bytes.size()) {
@@ -348,7 +345,7 @@ void readNativeInto(int folderFd, const char* name, const PathOf& pathOf, std::s
             }
             const int failure = errno;
             ::close(fd);
-            throw FileUnreadable(pathOf(), std::strerror(failure));
+            throw FileUnreadable(std::string(path), std::strerror(failure));
         }
         used += static_cast<std::size_t>(n);
         if (regular && used >= expected && static_cast<std::size_t>(n) < asked) {
@@ -357,18 +354,7 @@ void readNativeInto(int folderFd, const char* name, const PathOf& pathOf, std::s
     }
     bytes.resize(used);
     ::close(fd);
-}
-
-std::string readNativeAt(int folderFd, const char* name, std::string_view path) {
-    std::string bytes;
-    readNativeInto(
-        folderFd, name, [path] { return std::string(path); }, bytes);
     return bytes;
-}
-
-// The whole file at the resolved path; `path` names it in errors.
-std::string readNative(const fs::path& file, std::string_view path) {
-    return readNativeAt(AT_FDCWD, file.c_str(), path);
 }
 
 // Puts a prepared file in place: the rename over its target, then the sync of its folder.
@@ -593,33 +579,6 @@ std::string readFile(std::string_view path) {
         throw FileNotFound(std::string(path));
     }
     return readNative(*p, path);
-}
-
-FolderFiles::FolderFiles(std::string_view folder, std::string_view pattern)
-    : folder_(folder), names_(list(folder, pattern, Entries::Files)) {
-    const auto dir = resolve(folder);
-    fd_ = dir ? ::open(dir->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
-    if (fd_ < 0) {
-        throw FolderNotFound(std::string(folder));
-    }
-}
-
-FolderFiles::~FolderFiles() {
-    ::close(fd_);
-}
-
-bool FolderFiles::readInto(std::size_t i, std::string& bytes) const {
-    const std::string& name = names_[i];
-    // An ASCII name, by far the most common, is spelled the same on disk.
-    const std::string onDisk = isAscii(name) ? std::string() : text::toUtf8(name);
-    try {
-        readNativeInto(
-            fd_, onDisk.empty() ? name.c_str() : onDisk.c_str(), [&] { return folder_ + name; },
-            bytes);
-        return true;
-    } catch (const CoreError&) {
-        return false;  // gone or unreadable since the listing
-    }
 }
 
 void replaceFile(std::string_view path, std::string_view bytes) {

@@ -85,29 +85,6 @@ void setSaveSeam(SaveSeam seam);
 // Deletes the file. Throws FileNotFound when there is none, FileNotWritable when it stays.
 void removeFile(std::string_view path);
 
-// The files of a folder whose names match a pattern (as list() matches them), listed once. Each
-// is opened by its name in the folder, which is held open: the folder's path is not looked up
-// again for every file.
-class FolderFiles {
-  public:
-    // Throws FolderNotFound when the folder is missing.
-    FolderFiles(std::string_view folder, std::string_view pattern);
-    ~FolderFiles();
-    FolderFiles(const FolderFiles&) = delete;
-    FolderFiles& operator=(const FolderFiles&) = delete;
-
-    // The names in listing order.
-    const std::vector<std::string>& names() const { return names_; }
-    // The bytes of the file names()[i] into `bytes`, whose room serves again; false when the
-    // file cannot be read (gone or unreadable since the listing).
-    bool readInto(std::size_t i, std::string& bytes) const;
-
-  private:
-    std::string folder_;
-    std::vector<std::string> names_;
-    int fd_ = -1;
-};
-
 enum class Entries { Files, FilesAndFolders };
 
 // The names (Windows-1252) in the folder that match the pattern ("*" any run, "?" any one

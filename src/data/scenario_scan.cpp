@@ -85,20 +85,22 @@ ScannedScenario sScanScenarioBytes(std::string fileName, std::string_view bytes)
 }
 
 std::vector<ScannedScenario> sScanScenarios(std::string_view scenariosDir) {
-    std::optional<fsys::FolderFiles> files;
+    std::vector<std::string> names;
     try {
-        files.emplace(scenariosDir, "*.kmv");
-    } catch (const FileNotFound&) {
+        names = fsys::list(scenariosDir, "*.kmv", fsys::Entries::Files);
+    } catch (const FolderNotFound&) {
         return {};  // no folder: no files
     }
     std::vector<ScannedScenario> scan;
-    scan.reserve(files->names().size());
-    std::string bytes;  // one buffer for every file
-    for (std::size_t i = 0; i < files->names().size(); ++i) {
-        if (!files->readInto(i, bytes)) {
+    scan.reserve(names.size());
+    for (std::string& name : names) {
+        std::string bytes;
+        try {
+            bytes = fsys::readFile(fsys::inFolder(scenariosDir, name));
+        } catch (const CoreError&) {
             continue;  // gone or unreadable since the listing
         }
-        scan.push_back(sScanScenarioBytes(files->names()[i], bytes));
+        scan.push_back(sScanScenarioBytes(std::move(name), bytes));
     }
     return scan;
 }

@@ -14,9 +14,7 @@
 // main window asks), panel (the detail panel and the attributes), cells and strip.
 #pragma once
 
-#include <QPixmap>
 #include <array>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,7 +26,6 @@
 #include "ui/twips.h"
 
 namespace vh::ui {
-class BitmapControl;
 class Combo;
 class Image;
 class SharedItems;
@@ -270,15 +267,6 @@ class FrmEntities : public ui::Form {
     // The caption of cell row g, made or not.
     const std::string& cellRowName(int g) const;
 
-    // Shows the picture of a screen file that many controls show (locks, radios), decoded once.
-    bool showArt(ui::BitmapControl& control, const std::string& path);
-    std::map<std::string, QPixmap> art_;
-
-    // The radio pictures' paths, made again when the art folder changes.
-    const std::string& radioPath(bool on);
-    std::string radioDir_;
-    std::string radioOn_;
-    std::string radioOff_;
     // The descriptions of the guns as a gun list holds them; false when they are so already.
     static bool takeGunItems(const Table<GunEntry>& guns, std::vector<std::string>& items);
     // The gun lists hold the model's gun descriptions (refilled when the tables changed).

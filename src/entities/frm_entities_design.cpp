@@ -313,7 +313,7 @@ void FrmEntities::buildCharRow() {
     twips::move(name, twips::left(cmbCharName[r - 1]), twips::bottom(cmbCharName[r - 1]));
     ui::setEnabled(name, false);
     ui::Image& lock = picLock.load(r);
-    showArt(lock, m.gEntitiesArtDir + "lock.bmp");
+    lock.setPicture(m.gEntitiesArtDir + "lock.bmp");
     twips::move(lock, twips::left(picLock[r - 1]), twips::top(type));
     const bool shown = twips::top(type) <= kRowsShownDownTo;
     for (QWidget* control : std::initializer_list<QWidget*>{&type, &name, &lock}) {

@@ -8,7 +8,6 @@
 #include "data/fsys.h"
 #include "data/ui_texts.h"
 #include "scenario/frm_kmv.h"
-#include "ui/bitmap.h"
 #include "ui/combo.h"
 #include "ui/image.h"
 #include "ui/label.h"
@@ -17,34 +16,12 @@
 
 namespace vh {
 
-const std::string& FrmEntities::radioPath(bool on) {
-    const std::string& dir = model().gEntitiesArtDir;
-    if (radioDir_ != dir || radioOn_.empty()) {
-        radioDir_ = dir;
-        radioOn_ = dir + "Scn_radio_button1.bmp";
-        radioOff_ = dir + "Scn_radio_button2.bmp";
-    }
-    return on ? radioOn_ : radioOff_;
-}
-
 void FrmEntities::showRadio(ui::Image& radio, bool on) {
-    const std::string& path = radioPath(on);
+    const std::string path =
+        model().gEntitiesArtDir + (on ? "Scn_radio_button1.bmp" : "Scn_radio_button2.bmp");
     if (radio.picturePath() != path) {  // a radio that shows its picture already keeps it
-        showArt(radio, path);
+        radio.setPicture(path);
     }
-}
-
-bool FrmEntities::showArt(ui::BitmapControl& control, const std::string& path) {
-    auto known = art_.find(path);
-    if (known == art_.end()) {
-        auto picture = ui::loadBitmap(path);
-        if (!picture) {
-            return false;  // the control keeps what it showed
-        }
-        known = art_.emplace(path, std::move(*picture)).first;
-    }
-    control.setPicture(path, known->second);
-    return true;
 }
 
 void FrmEntities::showFlag(ui::Image& toggle, int flag) {

@@ -33,7 +33,7 @@ void FrmEntities::showLock(int row, bool locked) {
     ui::setEnabled(cmbCharName[row], !locked);
     const std::string path = m.gEntitiesArtDir + (locked ? "lock.bmp" : "open.bmp");
     if (picLock[row].picturePath() != path) {
-        showArt(picLock[row], path);
+        picLock[row].setPicture(path);
     }
 }
 

@@ -535,7 +535,7 @@ TEST(RouteListsTest, MapsNamedBySomeFileThenTheEndsAndEachMapsScenariosOnce) {
         {"Dock", "A", {0, {"B"}, 0}},          // a map no longer listed: the first, its first
         {"", "", {0, {"B"}, 0}},
     };
-    RouteLists lists(items, scan);  // each map's scenario list made once for all the cases
+    const RouteLists lists(items, scan);
     for (const Case& c : cases) {
         EXPECT_EQ(lists.choice(c.nextMap, c.nextScen), c.choice) << c.nextMap << " " << c.nextScen;
     }
