@@ -297,7 +297,7 @@ void FrmCmpgn1::sDrawObjFrame(int num, const std::string& info, int top) {
     ui::Combo& scen = cmbScenList.load(num);
     auto* next = new ui::PictureButton(&frame, m, design::picNext);
     twips::move(*next, 6000, 520);
-    next->showFirstFaceOf(*picNext[0]);
+    next->showFirstFace();
     connect(next, &ui::PictureBox::Click, this, [this, num] { picNext_Click(num); });
     picNext.add(next);  // rows are made in order: this is element num
     ui::PictureBox& enable = picEnable.load(num);

@@ -28,7 +28,6 @@
 namespace vh::ui {
 class Combo;
 class Image;
-class SharedItems;
 class Label;
 class PagedRowList;
 class PictureBox;
@@ -267,23 +266,10 @@ class FrmEntities : public ui::Form {
     // The caption of cell row g, made or not.
     const std::string& cellRowName(int g) const;
 
-    // The descriptions of the guns as a gun list holds them; false when they are so already.
-    static bool takeGunItems(const Table<GunEntry>& guns, std::vector<std::string>& items);
-    // The gun lists hold the model's gun descriptions (refilled when the tables changed).
+    // The gun lists filled with the model's gun descriptions.
     void syncGunLists();
     // The gun lists filled, each showing its first gun (none when empty).
     void resetGunLists();
-    // The descriptions the two gun lists hold, as syncGunLists filled them.
-    std::vector<std::string> priGunItems_;
-    std::vector<std::string> secGunItems_;
-    // A side's names (up to the first empty one) as one list that the open row's name list
-    // shows: made again only when the side's names changed, not at every fill.
-    struct SideItems {
-        std::vector<std::string> names;
-        ui::SharedItems* items = nullptr;
-    };
-    const SideItems& sideItems(int type, const Table<std::string>& side);
-    SideItems sideItems_[2];
 };
 
 }  // namespace vh

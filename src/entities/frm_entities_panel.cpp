@@ -60,29 +60,17 @@ std::optional<std::string> FrmEntities::showHealth(const std::string& health) {
     return digits;
 }
 
-bool FrmEntities::takeGunItems(const Table<GunEntry>& guns, std::vector<std::string>& items) {
-    const bool same =
-        std::equal(items.begin(), items.end(), guns.begin(), guns.end(),
-                   [](const std::string& item, const GunEntry& gun) { return item == gun.Desc; });
-    if (same) {
-        return false;
-    }
-    items.clear();
-    items.reserve(guns.count());
-    for (const GunEntry& gun : guns) {
-        items.push_back(gun.Desc);
-    }
-    return true;
-}
-
 void FrmEntities::syncGunLists() {
-    const Model& m = model();
-    if (takeGunItems(m.gPriGuns, priGunItems_)) {
-        cmbGuns->setItems(priGunItems_);
-    }
-    if (takeGunItems(m.gSecGuns, secGunItems_)) {
-        cmbSecGuns->setItems(secGunItems_);
-    }
+    const auto descriptions = [](const Table<GunEntry>& guns) {
+        std::vector<std::string> items;
+        items.reserve(guns.count());
+        for (const GunEntry& gun : guns) {
+            items.push_back(gun.Desc);
+        }
+        return items;
+    };
+    cmbGuns->setItems(descriptions(model().gPriGuns));
+    cmbSecGuns->setItems(descriptions(model().gSecGuns));
 }
 
 void FrmEntities::resetGunLists() {

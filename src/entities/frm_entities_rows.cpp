@@ -53,37 +53,6 @@ const Table<std::string>* FrmEntities::sideNames(int type) const {
                                   : nullptr;
 }
 
-const FrmEntities::SideItems& FrmEntities::sideItems(int type, const Table<std::string>& side) {
-    SideItems& kept = sideItems_[type == kTypeSuspect ? 0 : 1];
-    std::size_t n = 0;
-    bool same = kept.items != nullptr;
-    for (const std::string& name : side) {
-        if (name.empty()) {
-            break;
-        }
-        same = same && n < kept.names.size() && kept.names[n] == name;
-        ++n;
-    }
-    if (same && n == kept.names.size()) {
-        return kept;
-    }
-    kept.names.assign(side.begin(), side.begin() + static_cast<std::ptrdiff_t>(n));
-    // A list that a row still shows stays with the window until it goes.
-    const bool shown = [&] {
-        for (int r = 1; r <= cmbCharName.createdUbound(); ++r) {
-            if (kept.items != nullptr && cmbCharName[r].model() == kept.items) {
-                return true;
-            }
-        }
-        return false;
-    }();
-    if (!shown) {
-        delete kept.items;
-    }
-    kept.items = new ui::SharedItems(kept.names, this);
-    return kept;
-}
-
 int FrmEntities::fillNames(int row, int type, std::string_view name) {
     ui::Combo& names = cmbCharName[row];
     const Table<std::string>* side = sideNames(type);
@@ -91,9 +60,14 @@ int FrmEntities::fillNames(int row, int type, std::string_view name) {
         names.clearItems();
         return -1;
     }
-    const SideItems& kept = sideItems(type, *side);
-    names.showShared(*kept.items);
-    const std::vector<std::string>& listed = kept.names;
+    std::vector<std::string> listed;
+    for (const std::string& listedName : *side) {
+        if (listedName.empty()) {
+            break;  // a side's names end at the first empty one
+        }
+        listed.push_back(listedName);
+    }
+    names.setItems(listed);
     for (auto at = listed.rbegin(); at != listed.rend(); ++at) {
         if (*at == name) {
             return static_cast<int>(listed.rend() - at) - 1;

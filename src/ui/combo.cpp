@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 #include <QWheelEvent>
 
 #include "data/text.h"
@@ -23,9 +22,6 @@ QStringList toQStrings(const std::vector<std::string>& items) {
 
 }  // namespace
 
-SharedItems::SharedItems(const std::vector<std::string>& items, QObject* parent)
-    : QStringListModel(toQStrings(items), parent) {}
-
 Combo::Combo(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
     // Clicks and Tab give the focus; the wheel does not (Qt's default for a list would).
@@ -38,13 +34,11 @@ Combo::Combo(QWidget* parent) : QComboBox(parent) {
 
 void Combo::addItem(std::string_view text) {
     const QSignalBlocker block(this);
-    ownItems();
     QComboBox::addItem(toQString(text));
 }
 
 void Combo::addItems(const QStringList& texts) {
     const QSignalBlocker block(this);
-    ownItems();
     QComboBox::addItems(texts);
 }
 
@@ -54,35 +48,19 @@ void Combo::addItemSorted(std::string_view text) {
         --at;
     }
     const QSignalBlocker block(this);
-    ownItems();
     insertItem(at, toQString(text));
 }
 
 void Combo::clearItems() {
     const QSignalBlocker block(this);
-    ownItems();
     clear();
 }
 
 void Combo::setItems(const std::vector<std::string>& items) {
     const QStringList texts = toQStrings(items);
     const QSignalBlocker block(this);
-    ownItems();
     clear();
     addItems(texts);
-}
-
-void Combo::showShared(SharedItems& items) {
-    const QSignalBlocker block(this);
-    setModel(&items);  // the toolkit selects the first item here
-    setCurrentIndex(-1);
-}
-
-void Combo::ownItems() {
-    if (model()->QObject::parent() != this) {
-        setModel(new QStandardItemModel(0, 1, this));
-        setCurrentIndex(-1);
-    }
 }
 
 std::string Combo::text() const {

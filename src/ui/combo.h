@@ -6,20 +6,11 @@
 #pragma once
 
 #include <QComboBox>
-#include <QStringListModel>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vh::ui {
-
-// Items that many lists show alike (the route lists of every row of a screen): made once and
-// shown by each list without a copy of its own. They never change once made.
-class SharedItems : public QStringListModel {
-    Q_OBJECT
-  public:
-    SharedItems(const std::vector<std::string>& items, QObject* parent);
-};
 
 class Combo : public QComboBox {
     Q_OBJECT
@@ -35,9 +26,6 @@ class Combo : public QComboBox {
     void clearItems();
     // The items in place of the list's, in one call: no selection, no handler.
     void setItems(const std::vector<std::string>& items);
-    // The same with shared items. Any later change of the items (the calls above) gives the
-    // list items of its own again, leaving the shared ones as they are.
-    void showShared(SharedItems& items);
     int listCount() const { return count(); }
     int listIndex() const { return currentIndex(); }
     // The selected item's text; empty when nothing is selected.
@@ -67,11 +55,6 @@ class Combo : public QComboBox {
 
   protected:
     void wheelEvent(QWheelEvent* event) override;
-
-  private:
-    // Before a change of the items: a list that shows shared items takes an empty list of its
-    // own instead.
-    void ownItems();
 };
 
 }  // namespace vh::ui

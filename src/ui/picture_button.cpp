@@ -83,16 +83,6 @@ void PictureButton::showFirstFace() {
     ui::setEnabled(*this, first_.enabled);
 }
 
-void PictureButton::showFirstFaceOf(const PictureButton& twin) {
-    const std::string path = facePath(first_.face);
-    if (!path.empty() && twin.picturePath() == path) {
-        setPicture(path, twin.picture());
-    } else {
-        paint(first_.face);
-    }
-    ui::setEnabled(*this, first_.enabled);
-}
-
 void PictureButton::gotFocus() {
     if (rules_.gotFocus == GotFocusFace::Hover || isEnabledTo(window())) {
         paint(Face::Hover);

@@ -119,9 +119,6 @@ class PictureButton : public PictureBox {
     void enable();
     // The face and state the window's load gives the button.
     void showFirstFace();
-    // The same, the face taken from a button of the same design that shows its first face
-    // already, instead of from the disk.
-    void showFirstFaceOf(const PictureButton& twin);
 
     // For LostFocusFace::NormalUnlessJustSaved: while the flag is set, a loss of focus clears it
     // and loads nothing (the disabled face of a just-saved Save stays); otherwise it loads "1".

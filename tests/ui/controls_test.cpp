@@ -278,6 +278,10 @@ TEST(Combo, NeverSelectsOnItsOwnAndRunsItsHandlerOnlyWhenAsked) {
     combo.clearItems();
     combo.addItem("None");
     EXPECT_EQ(combo.listIndex(), -1);
+    combo.showIndex(0);
+    combo.setItems({"Bank", "Harbor"});  // all the items in one call
+    EXPECT_EQ(combo.listIndex(), -1);
+    EXPECT_EQ(combo.itemText(1), "Harbor");
     EXPECT_EQ(clicks.count(), 2);
 
     // The user's choice arrives through activated.
@@ -285,36 +289,6 @@ TEST(Combo, NeverSelectsOnItsOwnAndRunsItsHandlerOnlyWhenAsked) {
     combo.showIndex(0);
     emit combo.activated(0);
     EXPECT_EQ(clicks.count(), 3);
-}
-
-TEST(Combo, ListsSharingTheirItemsSelectApartAndAChangeOfOneLeavesTheOthers) {
-    ui::SharedItems items({"Bank", "Harbor", "Roof"}, nullptr);
-    ui::Combo first(nullptr);
-    ui::Combo second(nullptr);
-    ui::Combo third(nullptr);
-    QSignalSpy clicks(&first, &ui::Combo::Click);
-    first.addItem("Old");
-    first.showIndex(0);
-    for (ui::Combo* list : {&first, &second, &third}) {
-        list->showShared(items);
-        EXPECT_EQ(list->listIndex(), -1) << "shared items select nothing either";
-    }
-    first.showIndex(2);
-    second.showIndex(1);
-    EXPECT_EQ(first.text(), "Roof");
-    EXPECT_EQ(second.text(), "Harbor");
-    EXPECT_EQ(third.text(), "");
-
-    // Each way of changing a list's items leaves the shared ones as they are.
-    first.clearItems();
-    second.setItems({"Dock"});
-    third.addItemSorted("Alley");
-    EXPECT_EQ(first.listCount(), 0);
-    EXPECT_EQ(second.itemText(0), "Dock");
-    EXPECT_EQ(third.listCount(), 1);
-    EXPECT_EQ(items.stringList(), (QStringList{QStringLiteral("Bank"), QStringLiteral("Harbor"),
-                                               QStringLiteral("Roof")}));
-    EXPECT_EQ(clicks.count(), 0);
 }
 
 TEST(Combo, ASortedListPutsEachItemAfterTheItemsNotAboveItLetterCaseIgnored) {
