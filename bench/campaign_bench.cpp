@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/campaign_files.h"
 #include "data/fsys.h"
@@ -100,9 +101,16 @@ void BM_CampaignSave(benchmark::State& state) {
 BENCHMARK(BM_CampaignSave)->Unit(benchmark::kMillisecond);
 
 // --- The floor: every row visited and every field that a file takes checked and appended, both
-// files written as a safe save writes them, then the rows dropped.
+// files written as a safe save writes them, then the rows dropped. The rows are kept in a plain
+// vector of the floor's own, in (entry, row) order.
 
 namespace plain = vh::bench::plain;
+
+struct PlainRow {
+    int entry = 0;
+    int row = 0;
+    vh::CampaignRow fields;
+};
 
 bool holdsAny(std::string_view text, char a, char b, char c) {
     bool found = false;
@@ -181,16 +189,20 @@ void BM_CampaignSaveFloor(benchmark::State& state) {
     BenchGame& g = game();
     const std::filesystem::path text = g.nativeText();
     const std::filesystem::path dat = g.nativeGame();
-    vh::CampaignRows rows;
+    std::vector<PlainRow> kept;
+    g.model.gCampRows.forEach([&kept](int e, int r, const vh::CampaignRow& row) {
+        kept.push_back({e, r, row});
+    });
+    std::vector<PlainRow> rows;
     for (auto _ : state) {
         state.PauseTiming();
-        rows = g.model.gCampRows;
+        rows = kept;
         state.ResumeTiming();
         std::string textBytes;
         std::string gameBytes;
         int entry = -1;
         bool open = false;
-        rows.forEach([&](int e, int r, const vh::CampaignRow& row) {
+        for (const auto& [e, r, row] : rows) {
             if (e != entry) {
                 if (open) {
                     gameBytes.append("}\r\n");
@@ -198,13 +210,13 @@ void BM_CampaignSaveFloor(benchmark::State& state) {
                 }
                 entry = e;
             }
-            if (row.inUse() || e == 0) {
+            if (!row.Map.empty() || e == 0) {
                 textRecord(textBytes, e, row);
             }
             if (row.Enabled || e == 0) {
                 gameRow(gameBytes, e, r, row, open);
             }
-        });
+        }
         if (open) {
             gameBytes.append("}\r\n");
         }

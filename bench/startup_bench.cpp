@@ -3,7 +3,9 @@
 // start must read (the data files, the map list with the two folders it lists, the first map's
 // cell groups, every scenario file), decodes every bitmap that the first paint shows and paints
 // them, with the texts it shows, in one 800 x 600 window. Each side is the median of kRuns
-// processes; the launch (the parent's spawn to the first paint) is given beside it.
+// processes; beside it the median launch (the parent's spawn to the first paint), processor time
+// by the first paint (the loading of the program included, as in the launch), and the least and
+// most time of the runs.
 #include <benchmark/benchmark.h>
 #include <dirent.h>
 
@@ -19,8 +21,11 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +33,7 @@
 #include "child.h"
 #include "data/cell_groups.h"
 #include "data/fsys.h"
+#include "data/game_file.h"
 #include "data/model.h"
 #include "data/text.h"
 #include "floor.h"
@@ -37,6 +43,7 @@
 #include "scenario/single_copy.h"
 #include "support/temp_folder.h"
 #include "ui/bitmap.h"
+#include "ui/look.h"
 #include "ui/window_registry.h"
 #include "window_bench.h"
 
@@ -82,11 +89,16 @@ class FirstPaint : public QObject {
     bool late_ = false;
 };
 
-// What a child tells its parent: its first line and its first paint, on the monotonic clock.
+// What a child tells its parent: its first line and its first paint, on the monotonic clock, and
+// the processor time it had used by then (every thread of it, from the process's beginning), which
+// a busy machine does not stretch as it stretches the wall-clock time.
 void writeTimes(Monotonic::time_point firstLine, Monotonic::time_point painted) {
-    std::printf("first_line %lld\npainted %lld\n",
+    timespec cpu{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+    std::printf("first_line %lld\npainted %lld\ncpu %lld\n",
                 static_cast<long long>(vh::bench::nanoseconds(firstLine)),
-                static_cast<long long>(vh::bench::nanoseconds(painted)));
+                static_cast<long long>(vh::bench::nanoseconds(painted)),
+                static_cast<long long>(cpu.tv_sec) * 1000000000LL + cpu.tv_nsec);
     std::fflush(stdout);
 }
 
@@ -140,14 +152,16 @@ void writeFirstPaint(const vh::Model& m, const QWidget& window, const std::strin
     }
 }
 
-// The editor as its main function starts it, until the main window's first paint. Arguments:
-// the game folder, then optionally the file to describe the first paint in (for the floor).
+// The editor as its main function (src/scenario/main.cpp) starts it, step by step, until the main
+// window's first paint; messages are not shown. Arguments: the game folder, then optionally the
+// file to describe the first paint in (for the floor).
 int editorChild(Monotonic::time_point firstLine, int argc, char** argv) {
     if (argc < 2) {
         return 2;
     }
     vh::provideRuntimeFolder();
     QApplication app(argc, argv);
+    vh::ui::useDesignFont();
     const auto lock = vh::takeSingleCopyLock(QString::fromLocal8Bit(argv[1]));
     const auto folder = vh::fsys::fromNative(argv[1]);
     if (!lock || !folder) {
@@ -155,6 +169,8 @@ int editorChild(Monotonic::time_point firstLine, int argc, char** argv) {
     }
     vh::Model model;
     model.setFolders(*folder);
+    vh::ui::setProgramIcon(model);
+    vh::settleCutOffSaves(model);
     QApplication::setQuitOnLastWindowClosed(false);
     vh::bench::SilentMessages messages;
     vh::ui::WindowRegistry forms(model, messages);
@@ -281,44 +297,52 @@ int floorChild(Monotonic::time_point firstLine, int argc, char** argv) {
 }
 VH_BENCH_CHILD(startup_floor, floorChild);
 
-// The times of one child: from its first line, and from the parent's spawn, to its first paint.
+// The times of one child in seconds: from its first line, and from the parent's spawn, to its
+// first paint; its processor time until then.
 struct ChildTimes {
     double fromFirstLine;
     double fromSpawn;
+    double cpu;
 };
 
 ChildTimes timeChild(const std::string& name, const std::vector<std::string>& args) {
     const auto spawned = Monotonic::now();
     std::istringstream out(vh::bench::runChild(name, args));
-    long long firstLine = 0;
-    long long painted = 0;
+    std::map<std::string, long long> told;
     std::string key;
     while (out >> key) {
-        if (key == "first_line") {
-            out >> firstLine;
-        } else {
-            out >> painted;
-        }
+        out >> told[key];
     }
-    return {static_cast<double>(painted - firstLine) * 1e-9,
-            static_cast<double>(painted - vh::bench::nanoseconds(spawned)) * 1e-9};
+    const long long painted = told["painted"];
+    return {static_cast<double>(painted - told["first_line"]) * 1e-9,
+            static_cast<double>(painted - vh::bench::nanoseconds(spawned)) * 1e-9,
+            static_cast<double>(told["cpu"]) * 1e-9};
 }
 
-// Runs the child kRuns times; the iteration's time is the median from the first line.
+// Runs the child kRuns times; the iteration's time is the median from the first line. A child
+// that fails skips the benchmark.
 void timeRuns(benchmark::State& state, const std::string& name,
               const std::vector<std::string>& args) {
     for (auto _ : state) {
         std::vector<double> fromFirstLine;
         std::vector<double> fromSpawn;
-        for (int i = 0; i < kRuns; ++i) {
-            const ChildTimes t = timeChild(name, args);
-            fromFirstLine.push_back(t.fromFirstLine);
-            fromSpawn.push_back(t.fromSpawn);
+        std::vector<double> cpu;
+        try {
+            for (int i = 0; i < kRuns; ++i) {
+                const ChildTimes t = timeChild(name, args);
+                fromFirstLine.push_back(t.fromFirstLine);
+                fromSpawn.push_back(t.fromSpawn);
+                cpu.push_back(t.cpu);
+            }
+        } catch (const std::runtime_error& error) {
+            state.SkipWithError(error.what());
+            break;
         }
         const auto [least, most] = std::minmax_element(fromFirstLine.begin(), fromFirstLine.end());
         state.counters["min_ms"] = *least * 1e3;
         state.counters["max_ms"] = *most * 1e3;
         state.counters["launch_ms"] = vh::bench::median(fromSpawn) * 1e3;
+        state.counters["cpu_ms"] = vh::bench::median(cpu) * 1e3;
         state.SetIterationTime(vh::bench::median(fromFirstLine));
     }
 }
@@ -350,7 +374,12 @@ void BM_ColdStartFloor(benchmark::State& state) {
     // What the first paint shows, described by one start of the editor outside the timing.
     const vh::testing::TempFolder scratch;
     const std::string description = scratch.str() + "/first_paint.txt";
-    vh::bench::runChild("startup_editor", {folder, description});
+    try {
+        vh::bench::runChild("startup_editor", {folder, description});
+    } catch (const std::runtime_error& error) {
+        state.SkipWithError(error.what());
+        return;
+    }
     timeRuns(state, "startup_floor", {description});
 }
 BENCHMARK(BM_ColdStartFloor)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,12 +1,5 @@
 #include "campaign/frm_cmpgn.h"
 
-#include <algorithm>
-#include <cstdlib>
-
-#include <QGuiApplication>
-#include <QPalette>
-#include <QScreen>
-
 #include "campaign/frm_cmpgn1.h"
 #include "campaign/frm_new_camp.h"
 #include "data/campaign_files.h"

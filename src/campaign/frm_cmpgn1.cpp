@@ -1,12 +1,9 @@
 #include "campaign/frm_cmpgn1.h"
 
-#include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "campaign/frm_cmpgn.h"

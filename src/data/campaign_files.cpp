@@ -39,20 +39,9 @@ std::string rowName(int e, int r) {
     return "(" + std::to_string(e) + ", " + std::to_string(r) + ")";
 }
 
-// The three characters that a file cannot carry in a text.
-struct RefusedChars {
-    char a;
-    char b;
-    char c;
-
-    bool anyIn(std::string_view text) const {
-        return std::any_of(text.begin(), text.end(),
-                           [this](char ch) { return ch == a || ch == b || ch == c; });
-    }
-};
-
-constexpr RefusedChars kRefusedInText{'"', '\r', '\n'};   // nothing escapes a quote or a line end
-constexpr RefusedChars kRefusedInGame{'\t', '\r', '\n'};  // TAB separates a row line's fields
+// The characters that a file cannot carry in a text.
+constexpr std::string_view kRefusedInText = "\"\r\n";  // nothing escapes a quote or a line end
+constexpr std::string_view kRefusedInGame = "\t\r\n";  // TAB separates a row line's fields
 
 [[noreturn]] void refuseText(std::string_view field, int e, int r, std::string_view file) {
     throw TextRefused("the " + std::string(field) + " of campaign row " + rowName(e, r) +
@@ -61,9 +50,9 @@ constexpr RefusedChars kRefusedInGame{'\t', '\r', '\n'};  // TAB separates a row
 }
 
 // Refuses a text that holds one of the characters the file cannot carry.
-void checkText(std::string_view text, const RefusedChars& refused, std::string_view field, int e,
+void checkText(std::string_view text, std::string_view refused, std::string_view field, int e,
                int r, std::string_view file) {
-    if (refused.anyIn(text)) {
+    if (text.find_first_of(refused) != std::string_view::npos) {
         refuseText(field, e, r, file);
     }
 }
@@ -357,12 +346,9 @@ bool blankLine(std::string_view line) {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-std::string campaignsFolder(const Model& model) {
-    return model.gDataDir + "Campaigns";
-}
-
-std::string gameCampaignsFolder(const Model& model) {
-    return model.gProgramDir + "\\Campaigns";
+// The journal of a campaign save while it puts its two files in place.
+std::string campaignSaveJournal(const Model& model) {
+    return campaignsFolder(model) + "\\.campaign-save";
 }
 
 }  // namespace
@@ -404,6 +390,14 @@ CampaignRows readCampRows(std::string_view bytes, std::string_view file) {
     return rows;
 }
 
+std::string campaignsFolder(const Model& model) {
+    return model.gDataDir + "Campaigns";
+}
+
+std::string gameCampaignsFolder(const Model& model) {
+    return model.gProgramDir + "\\Campaigns";
+}
+
 std::string campaignTextPath(const Model& model, std::string_view name) {
     return fsys::inFolder(campaignsFolder(model), std::string(name) + ".txt");
 }
@@ -442,6 +436,13 @@ void sGetCampData(Model& model, std::string_view open_campaign) {
     freshCampaignTables(model, readCampRows(readGameFile(model, path), model.gameRelative(path)));
 }
 
+bool settleCampaignSave(const Model& model) {
+    return inGameFolder(model, [&] {
+        return fsys::settleReplacement(campaignSaveJournal(model),
+                                       {campaignsFolder(model), gameCampaignsFolder(model)});
+    });
+}
+
 void saveCampaign(Model& model) {
     const std::string& name = model.gCampaign.gCampaignName;
     const std::string textPath = inGameFolder(model, [&] { return campaignTextPath(model, name); });
@@ -454,8 +455,11 @@ void saveCampaign(Model& model) {
                 throw FolderNotFound(folder);
             }
         }
-        // Both files are written before either replaces its old file: the two stay in step.
-        fsys::replaceFiles({{textPath, bytes.text}, {gamePath, bytes.game}});
+        // Both files are written before either replaces its old file, and they replace them as
+        // one: the two stay a pair.
+        settleCampaignSave(model);
+        fsys::replaceFiles({{textPath, bytes.text}, {gamePath, bytes.game}},
+                           campaignSaveJournal(model));
     });
     eraseCampaign(model);
 }

@@ -46,6 +46,11 @@ CampaignFileBytes buildCampaignFiles(const CampaignRows& rows, std::string_view 
 // outside 0..100.
 CampaignRows readCampRows(std::string_view bytes, std::string_view file);
 
+// The editor's campaign folder, gDataDir & "Campaigns", and the game's, the program's folder &
+// "\Campaigns".
+std::string campaignsFolder(const Model& model);
+std::string gameCampaignsFolder(const Model& model);
+
 // gDataDir & "Campaigns\" & name & ".txt" and the program's folder & "\Campaigns\" & name & ".dat".
 // A name whose ".." would leave its folder throws PathOutsideFolder.
 std::string campaignTextPath(const Model& model, std::string_view name);
@@ -61,7 +66,7 @@ std::vector<std::string> campaignNames(const Model& model);
 // without its last four characters (a campaign's ".txt"), is the name in any letter case (so
 // NOTES.doc takes NOTES; a file name of four characters or fewer takes none), or when the game's
 // campaign file <name>.dat exists in any letter case (its first save would overwrite it). Throws
-// FileNotFound when the editor's campaign folder is missing.
+// FolderNotFound when the editor's campaign folder is missing.
 bool campaignNameTaken(const Model& model, std::string_view name);
 
 // Edit on the campaign list: reads the editor's file of the campaign open_campaign. Only when the
@@ -70,12 +75,18 @@ bool campaignNameTaken(const Model& model, std::string_view name);
 // the tables are as they were.
 void sGetCampData(Model& model, std::string_view open_campaign);
 
+// A campaign save that was cut off (a crash, a kill) while it put its two files in place is
+// finished when the editor's file was in place, else undone, so the two files are a pair again.
+// False when no save was cut off. Throws FileNotWritable (the save stays to be settled) or
+// FolderNotFound naming a missing folder, relative to the game folder.
+bool settleCampaignSave(const Model& model);
+
 // The campaign save, one transaction: both files of gCampaignName are built, both folders are
 // checked (the program creates no folder), both files are written in full and only then put in
 // place of the old ones, and only then is the campaign erased. On any error (TextRefused,
-// FileNotFound naming the missing folder, FileNotWritable naming the file, each relative to the
-// game folder) nothing is erased, and a failure before the files are put in place leaves both old
-// files whole.
+// FolderNotFound naming the missing folder, FileNotWritable naming the file, each relative to the
+// game folder) nothing is erased and both old files are whole: a failure while the files are put
+// in place puts the old ones back. A save cut off meanwhile is settled by settleCampaignSave.
 void saveCampaign(Model& model);
 
 }  // namespace vh

@@ -211,12 +211,18 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// A fresh name for a temporary file beside the target: "." NAME ".tmp" pid "-" n, the form that
+// removeLeftoverTemporaries knows.
+fs::path temporaryName(const fs::path& folder, const std::string& targetName) {
+    static unsigned counter = 0;
+    return folder / ("." + targetName + ".tmp" + std::to_string(::getpid()) + "-" +
+                     std::to_string(counter++));
+}
+
 // A new file beside the target that no one else uses: created with O_EXCL under a fresh name.
 int createTemporary(const fs::path& folder, const std::string& targetName, fs::path& tempPath) {
-    static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = folder / ("." + targetName + ".tmp" + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter++));
+        tempPath = temporaryName(folder, targetName);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
@@ -305,6 +311,7 @@ bool syncFolder(const fs::path& folder) {
 std::string readNative(const fs::path& file, std::string_view path) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
+        // A file that is there but may not be read is not a missing file.
         const int failure = errno;
         if (failure == ENOENT || failure == ENOTDIR) {
             throw FileNotFound(std::string(path));
@@ -350,7 +357,191 @@ std::string readNative(const fs::path& file, std::string_view path) {
     return bytes;
 }
 
+// Puts a prepared file in place: the rename over its target, then the sync of its folder.
+void commit(const PreparedFile& file) {
+    if (::rename(file.temp.c_str(), file.target.c_str()) != 0) {
+        const std::string reason = std::strerror(errno);
+        ::unlink(file.temp.c_str());
+        throw FileNotWritable(file.path, reason);
+    }
+    if (!syncFolder(file.target.parent_path())) {
+        throw FileNotWritable(
+            file.path, std::string("its folder was not synced to disk: ") + std::strerror(errno));
+    }
+}
+
+SaveSeam& saveSeam() {
+    static SaveSeam seam;
+    return seam;
+}
+
+// True when a test's seam fails the step; errno then tells why.
+bool seamFails(SaveStep step, std::size_t file) {
+    const int failure = saveSeam() ? saveSeam()(step, file) : 0;
+    errno = failure;
+    return failure != 0;
+}
+
+// One file of a replacement of several, as its journal names it: its folder, and the names in it
+// of the target, of the temporary file with the new bytes and of the kept old version ("" when
+// there was no old file).
+struct JournalFile {
+    fs::path folder;
+    std::string target;
+    std::string temp;
+    std::string kept;
+
+    fs::path at(const std::string& name) const { return folder / name; }
+};
+
+// The old file of a replacement kept under a temporary name beside it until the replacement is
+// over: a second link to it, or a copy where the file system has no links. "" when there is no old
+// file.
+std::string keepOld(const PreparedFile& file) {
+    if (!entryExists(file.target)) {
+        return {};
+    }
+    const std::string name = file.target.filename().string();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path kept = temporaryName(file.target.parent_path(), name);
+        if (::link(file.target.c_str(), kept.c_str()) == 0) {
+            return kept.filename().string();
+        }
+        if (errno != EEXIST) {
+            break;
+        }
+    }
+    return prepareReplacement(file.path, readNative(file.target, file.path))
+        .temp.filename()
+        .string();
+}
+
+// The journal: three lines per file (target, temporary file, kept old version), each ended by a
+// line feed. Throws FileNotWritable naming `path` for a name that a line cannot carry.
+std::string journalBytes(const std::vector<JournalFile>& files, std::string_view path) {
+    std::string bytes;
+    for (const JournalFile& file : files) {
+        for (const std::string* name : {&file.target, &file.temp, &file.kept}) {
+            if (name->find('\n') != std::string::npos) {
+                throw FileNotWritable(std::string(path), "no file can have this name");
+            }
+            bytes += *name + '\n';
+        }
+    }
+    return bytes;
+}
+
+std::vector<JournalFile> parseJournal(std::string_view bytes, const std::vector<fs::path>& folders,
+                                      std::string_view path) {
+    std::vector<std::string> lines;
+    for (std::size_t end = bytes.find('\n'); end != std::string_view::npos;
+         end = bytes.find('\n')) {
+        lines.emplace_back(bytes.substr(0, end));
+        bytes.remove_prefix(end + 1);
+    }
+    const auto name = [](const std::string& line, bool mayBeEmpty) {
+        return line.empty() ? mayBeEmpty
+                            : line != "." && line != ".." && line.find('/') == std::string::npos;
+    };
+    std::vector<JournalFile> files;
+    for (std::size_t i = 0;
+         bytes.empty() && lines.size() == 3 * folders.size() && i < folders.size() &&
+         name(lines[3 * i], false) && name(lines[3 * i + 1], false) && name(lines[3 * i + 2], true);
+         ++i) {
+        files.push_back({folders[i], lines[3 * i], lines[3 * i + 1], lines[3 * i + 2]});
+    }
+    if (files.empty() || files.size() != folders.size()) {
+        throw FormatError(
+            "not the journal of a save of " + std::to_string(folders.size()) + " files",
+            std::string(path), 0);
+    }
+    return files;
+}
+
+// Renames each temporary file that is still there over its target, in order. The index of the
+// file whose rename failed (errno tells why), or the number of files.
+std::size_t putInPlace(const std::vector<JournalFile>& files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const JournalFile& file = files[i];
+        if (entryExists(file.at(file.temp)) &&
+            (seamFails(SaveStep::Rename, i) ||
+             ::rename(file.at(file.temp).c_str(), file.at(file.target).c_str()) != 0)) {
+            return i;
+        }
+    }
+    return files.size();
+}
+
+// Syncs the folder of each file; the index of the first that failed, or the number of files.
+std::size_t syncFolders(const std::vector<JournalFile>& files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (seamFails(SaveStep::SyncFolder, i) || !syncFolder(files[i].folder)) {
+            return i;
+        }
+    }
+    return files.size();
+}
+
+// Every file back to its old version, in order: a file not yet put in place loses its temporary
+// file; a file put in place gets its kept old version back, or goes when it had none. A step done
+// already is passed over, so that a rollback that was cut off can run again. False when a step
+// failed; the files after it are left as they are, so that the first file still tells whether
+// the replacement is to be finished or undone.
+bool putBack(const std::vector<JournalFile>& files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const JournalFile& file = files[i];
+        const fs::path target = file.at(file.target);
+        const fs::path temp = file.at(file.temp);
+        int result = -1;  // a step that the seam fails
+        if (!seamFails(SaveStep::PutBack, i)) {
+            result = entryExists(temp)   ? ::unlink(temp.c_str())
+                     : file.kept.empty() ? ::unlink(target.c_str())
+                                         : ::rename(file.at(file.kept).c_str(), target.c_str());
+        }
+        if (result != 0 && errno != ENOENT) {
+            return false;
+        }
+    }
+    bool synced = true;
+    for (const JournalFile& file : files) {
+        synced = syncFolder(file.folder) && synced;
+    }
+    return synced;
+}
+
+// The replacement is over: its journal goes first (a kept version without a journal is a leftover
+// temporary file), then the kept old versions.
+void endReplacement(const std::vector<JournalFile>& files, const fs::path& journal) {
+    ::unlink(journal.c_str());
+    syncFolder(journal.parent_path());
+    for (const JournalFile& file : files) {
+        if (!file.kept.empty()) {
+            ::unlink(file.at(file.kept).c_str());
+        }
+    }
+}
+
+// A name that temporaryName gives: "." NAME ".tmp" digits "-" digits.
+bool isTemporaryName(std::string_view name) {
+    const auto digits = [](std::string_view text) {
+        return !text.empty() &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::size_t tmp = name.rfind(".tmp");
+    if (name.empty() || name.front() != '.' || tmp == std::string_view::npos || tmp < 2) {
+        return false;
+    }
+    const std::string_view number = name.substr(tmp + 4);
+    const std::size_t dash = number.find('-');
+    return dash != std::string_view::npos && digits(number.substr(0, dash)) &&
+           digits(number.substr(dash + 1));
+}
+
 }  // namespace
+
+void setSaveSeam(SaveSeam seam) {
+    saveSeam() = std::move(seam);
+}
 
 std::string inFolder(std::string_view folder, std::string_view relative) {
     std::string path(folder);
@@ -391,35 +582,95 @@ std::string readFile(std::string_view path) {
 }
 
 void replaceFile(std::string_view path, std::string_view bytes) {
-    replaceFiles({{path, bytes}});
+    commit(prepareReplacement(path, bytes));
 }
 
-void replaceFiles(std::initializer_list<FileBytes> files) {
+void replaceFiles(std::initializer_list<FileBytes> files, std::string_view journal) {
+    if (fileExists(journal)) {
+        throw FileNotWritable(std::string(journal),
+                              "an earlier save that was cut off is unsettled");
+    }
     std::vector<PreparedFile> prepared;
-    prepared.reserve(files.size());
+    std::vector<JournalFile> names;
+    PreparedFile journalFile;
     try {
         for (const FileBytes& file : files) {
             prepared.push_back(prepareReplacement(file.path, file.bytes));
         }
+        for (const PreparedFile& file : prepared) {
+            names.push_back({file.target.parent_path(),
+                             file.target.filename().string(),
+                             file.temp.filename().string(),
+                             {}});
+            names.back().kept = keepOld(file);
+        }
+        journalFile = prepareReplacement(journal, journalBytes(names, journal));
+        commit(journalFile);
     } catch (...) {
+        if (!journalFile.target.empty()) {
+            ::unlink(journalFile.target.c_str());  // its rename was made but not synced
+        }
+        for (const JournalFile& file : names) {
+            if (!file.kept.empty()) {
+                ::unlink(file.at(file.kept).c_str());
+            }
+        }
         for (const PreparedFile& file : prepared) {
             ::unlink(file.temp.c_str());
         }
         throw;
     }
-    for (std::size_t i = 0; i < prepared.size(); ++i) {
-        if (::rename(prepared[i].temp.c_str(), prepared[i].target.c_str()) != 0) {
-            const std::string reason = std::strerror(errno);
-            for (std::size_t j = i; j < prepared.size(); ++j) {
-                ::unlink(prepared[j].temp.c_str());
-            }
-            throw FileNotWritable(prepared[i].path, reason);
+    // From here the journal tells how to finish or undo the replacement, should it be cut off.
+    const auto fail = [&](std::size_t i, const std::string& reason) {
+        if (putBack(names)) {
+            endReplacement(names, journalFile.target);
         }
+        throw FileNotWritable(prepared[i].path, reason);
+    };
+    if (const std::size_t i = putInPlace(names); i < names.size()) {
+        fail(i, std::strerror(errno));
     }
-    for (const PreparedFile& file : prepared) {
-        if (!syncFolder(file.target.parent_path())) {
-            throw FileNotWritable(file.path, std::string("its folder was not synced to disk: ") +
-                                                 std::strerror(errno));
+    if (const std::size_t i = syncFolders(names); i < names.size()) {
+        fail(i, std::string("its folder was not synced to disk: ") + std::strerror(errno));
+    }
+    endReplacement(names, journalFile.target);
+}
+
+bool settleReplacement(std::string_view journal, std::initializer_list<std::string_view> folders) {
+    const auto journalPath = resolve(journal);
+    if (!journalPath || !isFile(*journalPath)) {
+        return false;
+    }
+    std::vector<fs::path> nativeFolders;
+    for (const std::string_view folder : folders) {
+        const auto native = resolve(folder);
+        if (!native || !isFolder(*native)) {
+            throw FolderNotFound(std::string(folder));
+        }
+        nativeFolders.push_back(*native);
+    }
+    const std::vector<JournalFile> files =
+        parseJournal(readNative(*journalPath, journal), nativeFolders, journal);
+    // The first file decides: once it is in place, the replacement is finished, else undone.
+    const JournalFile& first = files.front();
+    const bool firstInPlace = !entryExists(first.at(first.temp)) &&
+                              entryExists(first.at(first.kept.empty() ? first.target : first.kept));
+    const bool settled =
+        firstInPlace ? putInPlace(files) == files.size() && syncFolders(files) == files.size()
+                     : putBack(files);
+    if (!settled) {
+        throw FileNotWritable(std::string(journal), std::string("the save it names could not be ") +
+                                                        (firstInPlace ? "finished: " : "undone: ") +
+                                                        std::strerror(errno));
+    }
+    endReplacement(files, *journalPath);
+    return true;
+}
+
+void removeLeftoverTemporaries(std::string_view folder) {
+    for (const std::string& name : list(folder, ".*", Entries::Files)) {
+        if (isTemporaryName(name)) {
+            removeFile(inFolder(folder, name));
         }
     }
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -47,13 +48,39 @@ struct FileBytes {
     std::string_view bytes;
 };
 
-// Replaces the files as replaceFile does, all or none as far as the file system allows: every
-// temporary file is written, synced and closed before the first rename, so a failure up to there
-// (a folder that is read-only or full, a target the user may not write) leaves every old file
-// whole. Only a rename that fails after an earlier one succeeded, or a failed sync of a folder
-// after its renames, can leave the earlier files replaced; FileNotWritable then names the file
-// that failed.
-void replaceFiles(std::initializer_list<FileBytes> files);
+// Replaces the files as one: afterwards every file holds its new bytes, or every file its old
+// ones. Every temporary file is written, synced and closed first, so a failure up to there (a
+// folder that is read-only or full, a target the user may not write) leaves every old file whole.
+// Then each old file is kept under a temporary name beside it (a second link to it, or a copy),
+// and the journal, a small file at `journal`, names the files, their temporary files and the kept
+// old versions; only then are the temporary files renamed over their targets, in order, and their
+// folders synced. When a rename or a sync fails, every old file is put back and FileNotWritable
+// names the file that failed. Once all is in place the journal and the kept versions go. A
+// replacement cut off in between (a crash, a kill) leaves its journal for settleReplacement. A
+// journal that is still there refuses a new replacement (FileNotWritable naming it).
+void replaceFiles(std::initializer_list<FileBytes> files, std::string_view journal);
+
+// Puts right a replacement of several files that was cut off: when its first file was put in
+// place, the other files are put in place too; otherwise every file gets its old version back.
+// Then the journal and the kept old versions go. `folders` are the folders of the files, in the
+// order replaceFiles had them. False when there is no journal. Throws FileNotWritable naming the
+// journal when a step fails (the journal stays, to be settled another time), FormatError for a
+// journal that is not one, FolderNotFound for a missing folder.
+bool settleReplacement(std::string_view journal, std::initializer_list<std::string_view> folders);
+
+// Removes every temporary file of a replacement that a save cut off left in the folder: the files
+// named "." NAME ".tmp" pid "-" n. Only while no save runs on the folder. Throws FolderNotFound
+// when the folder is missing, FileNotWritable when a file stays.
+void removeLeftoverTemporaries(std::string_view folder);
+
+// A test's hold on the steps of replaceFiles and settleReplacement that put files in place:
+// called before each rename of a temporary file over its target, each sync of a file's folder and
+// each file's step of putting its old version back, with the index of the file; an errno it
+// returns fails the step as the system would, and it may end the process there. The program sets
+// none.
+enum class SaveStep { Rename, SyncFolder, PutBack };
+using SaveSeam = std::function<int(SaveStep step, std::size_t file)>;
+void setSaveSeam(SaveSeam seam);
 
 // Deletes the file. Throws FileNotFound when there is none, FileNotWritable when it stays.
 void removeFile(std::string_view path);

@@ -30,4 +30,10 @@ decltype(auto) inGameFolder(const Model& model, Action&& action) {
 // FileUnreadable naming the file as the user knows it: relative to the game folder.
 std::string readGameFile(const Model& model, std::string_view path);
 
+// What saves that were cut off (a crash, a kill) left in the game folder, put right: a campaign
+// save is finished or undone (settleCampaignSave), then every temporary file of a save in
+// Scenarios and in the two campaign folders is removed. Only while no other copy of the editor
+// runs on the game folder: the start-up calls it once it holds the folder's lock.
+void settleCutOffSaves(const Model& model);
+
 }  // namespace vh

@@ -77,6 +77,15 @@ inline constexpr std::string_view gStrMissionTextEnd =
     "\" (in any letter case), which the scenario file cannot carry in it. Please change it.";
 inline constexpr std::string_view gStrFullDescBox = "description";
 inline constexpr std::string_view gStrLoadingTextBox = "loading text";
+// A mission text longer than its box holds: "<start><box><end><file>".
+inline constexpr std::string_view gStrTextCutStart = "The ";
+inline constexpr std::string_view gStrTextCutEnd =
+    " of this scenario is longer than its box holds (65,535 characters). It is shown cut, and the "
+    "scenario cannot be edited: ";
+inline constexpr std::string_view gStrTextTooLongStart =
+    "This scenario cannot be edited, and nothing has been changed. Its ";
+inline constexpr std::string_view gStrTextTooLongEnd =
+    " is longer than its box holds (65,535 characters): ";
 // The entry screen reads at most 49 objective lines of a scenario.
 inline constexpr std::string_view gStrTooManyObjectives =
     "This scenario has more than 49 objectives. Only the first 49 are used in the campaign.";

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -213,7 +212,8 @@ class FrmEntities : public ui::Form {
     // empty. Selects nothing; answers the index of the last item that is `name` (-1: none).
     int fillNames(int row, int type, std::string_view name = {});
     // Row r's name list by its type, showing the slot's name (the last equal item); a locked
-    // row's list holds that name alone.
+    // row's list holds that name alone, and so does an untyped row's when its slot holds a
+    // character of neither side.
     void showRowName(int row, bool wholeList);
     // Selects name item `item` (clamped to the last name) of the row and makes the new
     // character; with no names the slot is freed as "None" frees it.

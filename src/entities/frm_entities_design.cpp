@@ -30,7 +30,6 @@ constexpr int kHealthLargeChange = 10;
 constexpr int kRowsShownDownTo = 7785;
 
 const QColor kText(192, 192, 192);
-const QColor kListBack(64, 64, 64);
 const QColor kRed(255, 0, 0);
 const QColor kDarkRed(192, 0, 0);
 const QColor kGrey(128, 128, 128);
@@ -55,16 +54,7 @@ ui::Combo* newList(QWidget* parent, const twips::Box& box) {
     auto* list = new ui::Combo(parent);
     twips::place(*list, box);
     list->setDesignFont(ui::designFont(8.25, true));
-    QPalette pal = list->palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (const auto role : {QPalette::Button, QPalette::Base, QPalette::Window}) {
-            pal.setColor(group, role, kListBack);
-        }
-        for (const auto role : {QPalette::ButtonText, QPalette::Text, QPalette::WindowText}) {
-            pal.setColor(group, role, kText);
-        }
-    }
-    list->setPalette(pal);
+    ui::listColours(*list);
     return list;
 }
 

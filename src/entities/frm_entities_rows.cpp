@@ -81,6 +81,15 @@ void FrmEntities::showRowName(int row, bool wholeList) {
     const CharacterSlot& slot = m.gSlots[static_cast<std::size_t>(row)];
     const int type = cmbCharType[row].listIndex();
     ui::Combo& names = cmbCharName[row];
+    if (type < 0) {
+        // An untyped row: a character of neither side, as read, shows its name alone.
+        names.clearItems();
+        if (slot.inUse() && sideType(slot.Class) < 0) {
+            names.addItem(slot.Name);
+            names.showIndex(0);
+        }
+        return;
+    }
     if (wholeList) {
         // The last item that is the character's name, found as the list is filled.
         if (const int at = fillNames(row, type, slot.Name); at >= 0) {
@@ -122,7 +131,9 @@ void FrmEntities::picLock_Click(int Index) {
     showLock(Index, false);
     lockAllBut(Index);
     m.gCurCharIdx = Index;
-    if (cmbCharType[Index].listIndex() >= 0) {
+    // A row that shows a character (typed, or of neither side with its name alone) shows its
+    // slot as it is; only an empty row becomes a new character.
+    if (cmbCharType[Index].listIndex() >= 0 || cmbCharName[Index].listCount() > 0) {
         showRowName(Index, true);
         sLoadArray(Index);
         return;

@@ -92,6 +92,31 @@ std::string numberText(int n) {
     return std::to_string(n);
 }
 
+// The details of the duplicate-characters refusal: each name that more than one of the rows
+// 1..rows holds, with those rows. Empty when no name is held twice.
+std::string duplicateCharacters(const Model& m, std::size_t rows) {
+    std::string details;
+    std::vector<bool> told(rows + 1, false);
+    for (std::size_t i = 1; i <= rows; ++i) {
+        const CharacterSlot& slot = m.gSlots[i];
+        if (told[i] || !slot.inUse()) {
+            continue;
+        }
+        std::string holders;
+        for (std::size_t j = i + 1; j <= rows; ++j) {
+            if (m.gSlots[j].Name == slot.Name) {
+                holders += ", " + std::to_string(j);
+                told[j] = true;
+            }
+        }
+        if (!holders.empty()) {
+            details += (details.empty() ? "" : "\n") + std::string("Name: ") + slot.Name +
+                       "\nRows: " + std::to_string(i) + holders;
+        }
+    }
+    return details;
+}
+
 }  // namespace
 
 FrmKMV::FrmKMV(ui::WindowRegistry& forms) : Form(forms) {
@@ -371,8 +396,13 @@ void FrmKMV::lblScenName_Click(int Index) {
     }
     m.gPreviewRead = false;
     applyScenarioRead(m, read);
-    txtFullDesc->setText1252(read.FullDesc.value_or(std::string()));
-    txtLoadingText->setText1252(read.LoadingText.value_or(std::string()));
+    const bool descWhole = txtFullDesc->setText1252(read.FullDesc.value_or(std::string()));
+    const bool loadingWhole = txtLoadingText->setText1252(read.LoadingText.value_or(std::string()));
+    if (!descWhole || !loadingWhole) {
+        messages().ok(std::string(gStrTextCutStart) +
+                      std::string(descWhole ? gStrLoadingTextBox : gStrFullDescBox) +
+                      std::string(gStrTextCutEnd) + m.gameRelative(m.gSelScenPath));
+    }
 
     picDelete->enable();
     picEdit->enable();
@@ -398,7 +428,7 @@ void FrmKMV::picEdit_Click() {
     const bool fileRead =
         guard([&] { read = sReadScenarioFile(m, m.gSelScenPath, ReadMode::Full); });
     std::optional<Table<CellGroup>> groups;
-    if (fileRead) {
+    if (fileRead && textsFit(read)) {
         groups = readMapCellGroups();
     }
     if (!groups) {
@@ -483,6 +513,20 @@ void FrmKMV::picNew_Click() {
     forms().get<FrmEntities>().sClearRowsForNew();
 }
 
+bool FrmKMV::textsFit(const ScenarioRead& read) {
+    const auto tooLong = [](const std::optional<std::string>& text) {
+        return text && !ui::MultiLineTextBox::holds(*text);
+    };
+    if (!tooLong(read.FullDesc) && !tooLong(read.LoadingText)) {
+        return true;
+    }
+    const Model& m = model();
+    messages().ok(std::string(gStrTextTooLongStart) +
+                  std::string(tooLong(read.FullDesc) ? gStrFullDescBox : gStrLoadingTextBox) +
+                  std::string(gStrTextTooLongEnd) + m.gameRelative(m.gSelScenPath));
+    return false;
+}
+
 std::optional<Table<CellGroup>> FrmKMV::readMapCellGroups() {
     Model& m = model();
     try {
@@ -534,16 +578,12 @@ bool FrmKMV::picSave_Click() {
     }
     Model& m = model();
     const std::size_t rows = std::min(kCharacterRows, m.gSlots.count());
-    for (std::size_t i = 1; i <= rows; ++i) {
-        for (std::size_t j = i + 1; j <= rows; ++j) {
-            if (m.gSlots[i].inUse() && m.gSlots[i].Name == m.gSlots[j].Name) {
-                messages().ok(gStrDuplicateChars);
-                FrmEntities& entities = forms().get<FrmEntities>();
-                entities.show();
-                entities.raise();
-                return false;
-            }
-        }
+    if (const std::string duplicates = duplicateCharacters(m, rows); !duplicates.empty()) {
+        messages().ok(gStrDuplicateChars, duplicates);
+        FrmEntities& entities = forms().get<FrmEntities>();
+        entities.show();
+        entities.raise();
+        return false;
     }
 
     const MissionTexts texts{m.gSelMapName, txtFullDesc->text1252().value_or(std::string()),

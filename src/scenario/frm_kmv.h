@@ -23,6 +23,8 @@ class WindowRegistry;
 
 namespace vh {
 
+struct ScenarioRead;
+
 class FrmKMV : public ui::Form {
     Q_OBJECT
   public:
@@ -127,7 +129,9 @@ class FrmKMV : public ui::Form {
     void enterBrowse();
     void showCounts(const std::string& suspects, const std::string& hostages,
                     const std::string& civilians, const std::string& objectives);
-    void showRecount();
+    // Whether the mission texts read fit in their boxes; false after telling the user which does
+    // not.
+    bool textsFit(const ScenarioRead& read);
     // Unloads the entity screen and this window.
     void closeWindows();
 

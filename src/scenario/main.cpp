@@ -3,11 +3,13 @@
 #include <QMessageBox>
 
 #include "data/fsys.h"
+#include "data/game_file.h"
 #include "data/model.h"
 #include "scenario/frm_kmv.h"
 #include "scenario/runtime_folder.h"
 #include "scenario/single_copy.h"
 #include "ui/guard.h"
+#include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/widget_text.h"
 #include "ui/window_registry.h"
@@ -15,6 +17,7 @@
 int main(int argc, char** argv) {
     vh::provideRuntimeFolder();
     QApplication app(argc, argv);
+    vh::ui::useDesignFont();
     const QString programDir = QCoreApplication::applicationDirPath();
     const auto lock = vh::takeSingleCopyLock(programDir);
     if (!lock) {
@@ -31,10 +34,14 @@ int main(int argc, char** argv) {
     }
     vh::Model model;
     model.setFolders(*folder);
+    vh::ui::setProgramIcon(model);
+    vh::ui::BoxMessages messages;
+    // With the lock held no other copy saves: what a save cut off in an earlier run left is put
+    // right before anything is read.
+    vh::ui::guarded(model, messages, [&] { vh::settleCutOffSaves(model); });
 
     // The program ends when no window is loaded, hidden ones included.
     QApplication::setQuitOnLastWindowClosed(false);
-    vh::ui::BoxMessages messages;
     vh::ui::WindowRegistry forms(model, messages);
     forms.setOnNoWindowLeft(&QCoreApplication::quit);
     const bool loaded = vh::ui::guarded(model, messages, [&] { forms.get<vh::FrmKMV>().show(); });

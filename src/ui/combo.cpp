@@ -1,5 +1,6 @@
 #include "ui/combo.h"
 
+#include <QAbstractItemView>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -87,6 +88,27 @@ void Combo::setDesignFont(const QFont& font) {
 void Combo::showIndex(int index) {
     const QSignalBlocker block(this);
     setCurrentIndex(index);
+}
+
+void Combo::showPopup() {
+    const QColor ground = palette().color(QPalette::Active, QPalette::Base);
+    const QColor text = palette().color(QPalette::Active, QPalette::Text);
+    QPalette open = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto role : {QPalette::Base, QPalette::Window, QPalette::Button}) {
+            open.setColor(group, role, ground);
+        }
+        for (const auto role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText}) {
+            open.setColor(group, role, text);
+        }
+        open.setColor(group, QPalette::Highlight, text);
+        open.setColor(group, QPalette::HighlightedText, ground);
+    }
+    // The style shows the open list as a menu, in the menu's colours: its frame takes them each
+    // time the list's look changes, its items wherever the view has no colours of its own.
+    view()->parentWidget()->setPalette(open);
+    view()->setPalette(open);
+    QComboBox::showPopup();
 }
 
 void Combo::wheelEvent(QWheelEvent* event) {

@@ -46,6 +46,10 @@ class Combo : public QComboBox {
     // the list is first opened takes the list's font anyway.
     void setDesignFont(const QFont& font);
 
+    // Opens the list in the list's own colours: its ground and text, the chosen item in them
+    // swapped.
+    void showPopup() override;
+
   signals:
     void Click();
 

@@ -1,5 +1,8 @@
 #include "ui/look.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIcon>
 #include <QPalette>
 #include <QStringList>
 #include <QWidget>
@@ -7,6 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/model.h"
+#include "ui/bitmap.h"
 #include "ui/twips.h"
 
 namespace vh::ui {
@@ -24,11 +29,24 @@ void setRole(QWidget& w, QPalette::ColorRole role, const QColor& colour) {
 
 QFont designFont(double points, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QString::fromLatin1(kDesignFace), QStringLiteral("DejaVu Sans")});
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;
+}
+
+bool useDesignFont() {
+    QApplication::setFont(designFont(8.25));
+    return QFontDatabase::hasFamily(QString::fromLatin1(kDesignFace));
+}
+
+std::string programIconPath(const Model& model) {
+    return model.gMissionsArtDir + "Scn_icon.bmp";
+}
+
+void setProgramIcon(const Model& model) {
+    const std::optional<QPixmap> icon = loadBitmap(programIconPath(model));
+    QApplication::setWindowIcon(icon ? QIcon(*icon) : QIcon());
 }
 
 void setBackColor(QWidget& w, const QColor& colour) {
@@ -63,19 +81,24 @@ QFont campaignListFont() {
     return designFont(8.25, true);
 }
 
-void campaignListColours(QWidget& w) {
-    const QColor back(64, 64, 64);
+void listColours(QWidget& w) {
+    const QColor ground(64, 64, 64);
     const QColor text(192, 192, 192);
+    const QColor dimmed(128, 128, 128);
     QPalette pal = w.palette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         for (const auto role : {QPalette::Base, QPalette::Button, QPalette::Window}) {
-            pal.setColor(group, role, back);
+            pal.setColor(group, role, ground);
         }
         for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
-            pal.setColor(group, role, text);
+            pal.setColor(group, role, group == QPalette::Disabled ? dimmed : text);
         }
     }
     w.setPalette(pal);
+}
+
+void campaignListColours(QWidget& w) {
+    listColours(w);
     w.setAutoFillBackground(true);
 }
 

@@ -12,7 +12,7 @@ class Messages {
   public:
     virtual ~Messages() = default;
     // A message with OK. The texts are Windows-1252; `details`, when given, are shown on request
-    // under the message (the file and line of a fault).
+    // under the message (what a failure's message leaves out: its record and the game folder).
     virtual void ok(std::string_view text, std::string_view details = {}) = 0;
     // A question with Yes and No: true for Yes. Closing the box answers No.
     virtual bool yesNo(std::string_view text) = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include "data/campaign_files.h"
@@ -9,6 +10,7 @@
 #include "data/scenario_file.h"
 #include "scenario_example.h"
 #include "support/game_folder_test.h"
+#include "support/unprivileged.h"
 
 namespace vh {
 namespace {
@@ -85,6 +87,52 @@ TEST(FileErrors, NameTheFileRelativeToTheGameFolder) {
             EXPECT_EQ(e.file(), c.file);
             EXPECT_EQ(std::string(e.what()).find(c.file), std::string::npos) << e.what();
         }
+    }
+}
+
+// A file that is there but may not be read is not reported as missing: the error says that it
+// cannot be read and why, in the system's words. Run as a user without root's rights, whom
+// permissions bind.
+TEST(FileErrors, AFileThatMayNotBeReadIsNotMissing) {
+    using std::filesystem::perms;
+    struct Case {
+        const char* name;
+        std::string file;  // on disk, below the game folder
+        std::function<void(Model&)> read;
+        std::string named;
+    };
+    const std::vector<Case> cases = {
+        {"the editor's campaign file", "scenshell/DATA/campaigns/SECRET.txt",
+         [](Model& m) { sGetCampData(m, "SECRET"); }, "ScenShell\\Data\\Campaigns\\SECRET.txt"},
+        {"a scenario file", "SCENARIOS/SECRET.kmv",
+         [](Model& m) { sReadScenarioFile(m, m.gScenariosDir + "SECRET.kmv", ReadMode::Full); },
+         "Scenarios\\SECRET.kmv"},
+        {"a data file", "scenshell/DATA/cellgroups_SECRET.dat",
+         [](Model& m) { sLoadCellGroups(m, "SECRET"); }, "ScenShell\\Data\\cellgroups_SECRET.dat"},
+    };
+    vh::testing::TempFolder game;
+    vh::testing::makeGameFolders(game);
+    vh::testing::setMode(game.path(), perms(0755));
+    const std::string reason = std::strerror(EACCES);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vh::testing::setMode(game.write(c.file, "secret"), perms(0200));
+        const auto result = vh::testing::runUnprivileged([&] {
+            Model model = vh::testing::exampleModel();
+            model.setFolders(game.str());
+            try {
+                c.read(model);
+                return 1;
+            } catch (const FileUnreadable& e) {
+                return e.file() == c.named && e.what() == "file cannot be read: " + reason ? 0 : 2;
+            } catch (const FileNotFound&) {
+                return 3;
+            }
+        });
+        if (!result) {
+            GTEST_SKIP() << "no user without root's rights over files can be had here";
+        }
+        EXPECT_EQ(*result, 0) << "1: read, 2: another text or file, 3: reported as missing";
     }
 }
 

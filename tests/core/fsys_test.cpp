@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 
 #include "data/errors.h"
 #include "support/temp_folder.h"
@@ -139,17 +141,149 @@ TEST_F(FsysTest, ReplaceRefusesWhatTheUserMayNotWrite) {
 TEST_F(FsysTest, ReplacingTwoFilesWritesBothOrNeither) {
     game.write("a/one.txt", "old one");
     game.mkdir("b/two.dat");  // a folder in the second file's place
-    EXPECT_THROW(replaceFiles({{at("a\\one.txt"), "new one"}, {at("b\\two.dat"), "new two"}}),
+    EXPECT_THROW(replaceFiles({{at("a\\one.txt"), "new one"}, {at("b\\two.dat"), "new two"}},
+                              at("a\\.save")),
                  FileNotWritable);
-    EXPECT_THROW(replaceFiles({{at("a\\one.txt"), "new one"}, {at("missing\\two.dat"), "x"}}),
+    EXPECT_THROW(replaceFiles({{at("a\\one.txt"), "new one"}, {at("missing\\two.dat"), "x"}},
+                              at("a\\.save")),
                  FileNotWritable);
     EXPECT_EQ(game.read("a/one.txt"), "old one");
     EXPECT_EQ(list(at("a"), "*", Entries::FilesAndFolders), (std::vector<std::string>{"one.txt"}));
 
     std::filesystem::remove(game.path() / "b/two.dat");
-    replaceFiles({{at("a\\ONE.txt"), "new one"}, {at("B\\two.dat"), "new two"}});
+    replaceFiles({{at("a\\ONE.txt"), "new one"}, {at("B\\two.dat"), "new two"}}, at("a\\.save"));
     EXPECT_EQ(game.read("a/one.txt"), "new one");
     EXPECT_EQ(game.read("b/two.dat"), "new two");
+}
+
+// Two files replaced as one, with a seam on the steps that put them in place.
+class PairTest : public FsysTest {
+  protected:
+    ~PairTest() override { setSaveSeam({}); }
+
+    void writeOld(bool oldTwo) {
+        game.write("a/one.txt", "old one");
+        std::filesystem::remove(game.path() / "b/two.dat");
+        if (oldTwo) {
+            game.write("b/two.dat", "old two");
+        } else {
+            game.mkdir("b");
+        }
+    }
+    void save() {
+        replaceFiles({{at("a\\one.txt"), "new one"}, {at("b\\two.dat"), "new two"}}, journal());
+    }
+    std::string journal() const { return at("a\\.save"); }
+    bool settle() { return settleReplacement(journal(), {at("a"), at("b")}); }
+
+    // Both files hold their old bytes (or the second is still missing), or both the new ones; and
+    // nothing else is in their folders.
+    void expectPair(bool isNew, bool oldTwo) {
+        EXPECT_EQ(game.read("a/one.txt"), isNew ? "new one" : "old one");
+        if (isNew || oldTwo) {
+            EXPECT_EQ(game.read("b/two.dat"), isNew ? "new two" : "old two");
+        } else {
+            EXPECT_FALSE(game.exists("b/two.dat"));
+        }
+        EXPECT_EQ(list(at("a"), "*", Entries::FilesAndFolders),
+                  std::vector<std::string>{"one.txt"});
+        EXPECT_EQ(
+            list(at("b"), "*", Entries::FilesAndFolders),
+            (isNew || oldTwo) ? std::vector<std::string>{"two.dat"} : std::vector<std::string>{});
+    }
+};
+
+// A rename or a folder's sync that fails while the files are put in place puts every old file
+// back, so that the error's "nothing changed" holds.
+TEST_F(PairTest, AFailedStepPutsEveryOldFileBack) {
+    struct Case {
+        SaveStep step;
+        std::size_t file;
+        bool oldTwo;
+    };
+    for (const Case& c : {Case{SaveStep::Rename, 1, true}, Case{SaveStep::Rename, 1, false},
+                          Case{SaveStep::Rename, 0, true}, Case{SaveStep::SyncFolder, 0, true},
+                          Case{SaveStep::SyncFolder, 1, false}}) {
+        SCOPED_TRACE(::testing::Message() << "step " << static_cast<int>(c.step) << " of file "
+                                          << c.file << (c.oldTwo ? "" : ", no old second file"));
+        writeOld(c.oldTwo);
+        setSaveSeam([&c](SaveStep step, std::size_t file) {
+            return step == c.step && file == c.file ? EIO : 0;
+        });
+        try {
+            save();
+            ADD_FAILURE() << "the failed step was not reported";
+        } catch (const FileNotWritable& e) {
+            EXPECT_EQ(e.file(), c.file == 0 ? at("a\\one.txt") : at("b\\two.dat"));
+            EXPECT_NE(std::string(e.what()).find(std::strerror(EIO)), std::string::npos)
+                << e.what();
+        }
+        expectPair(false, c.oldTwo);
+        EXPECT_FALSE(settle()) << "nothing left to settle";
+    }
+}
+
+// A save cut off (its process killed) while it puts the files in place is finished when the
+// first file was in place and undone when it was not, a rollback that was cut off too included;
+// nothing of the save is left over.
+TEST_F(PairTest, ACutOffSaveIsFinishedOrUndone) {
+    struct Case {
+        const char* name;
+        SaveStep failAt;  // fails with EIO; the process is killed at the next step
+        std::size_t failFile;
+        SaveStep killAt;
+        std::size_t killFile;
+        bool oldTwo;
+        bool finished;
+    };
+    constexpr std::size_t kNever = 9;
+    const std::vector<Case> cases = {
+        {"before the first rename", SaveStep::Rename, kNever, SaveStep::Rename, 0, true, false},
+        {"between the renames", SaveStep::Rename, kNever, SaveStep::Rename, 1, true, true},
+        {"between the renames, no old second file", SaveStep::Rename, kNever, SaveStep::Rename, 1,
+         false, true},
+        {"before the folders' sync", SaveStep::Rename, kNever, SaveStep::SyncFolder, 0, true, true},
+        {"while the old files are put back", SaveStep::Rename, 1, SaveStep::PutBack, 1, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeOld(c.oldTwo);
+        const auto result = testing::runInChild([&] {
+            setSaveSeam([&c](SaveStep step, std::size_t file) {
+                if (step == c.killAt && file == c.killFile) {
+                    ::raise(SIGKILL);
+                }
+                return step == c.failAt && file == c.failFile ? EIO : 0;
+            });
+            save();
+            return 0;
+        });
+        ASSERT_EQ(result, 128 + SIGKILL);
+        EXPECT_TRUE(game.exists("a/.save"));
+        EXPECT_THROW(save(), FileNotWritable) << "a new save waits for the old one to settle";
+        EXPECT_TRUE(settle());
+        expectPair(c.finished, c.oldTwo);
+    }
+}
+
+TEST_F(FsysTest, RemovesOnlyTheTemporaryFilesOfSaves) {
+    const std::vector<std::string> kept = {
+        ".campaign-save", ".txt",           ".A.kmv",   ".A.kmv.tmp",   ".A.kmv.tmp12-",
+        ".A.kmv.tmpx-1",  ".A.kmv.tmp1-2x", "..tmp1-2", "A.kmv.tmp1-2", "A.kmv"};
+    for (const std::string& name : kept) {
+        game.write("Scenarios/" + name, "x");
+    }
+    for (const char* name : {".A.kmv.tmp12-0", ".a.b.txt.tmp4242-17", "..save.tmp1-2"}) {
+        game.write(std::string("Scenarios/") + name, "x");
+    }
+    game.mkdir("Scenarios/.B.kmv.tmp1-1");  // a folder is no file of a save
+    removeLeftoverTemporaries(at("scenarios"));
+    std::vector<std::string> left = kept;
+    left.push_back(".B.kmv.tmp1-1");
+    std::sort(left.begin(), left.end(), listOrderLess);
+    EXPECT_EQ(list(at("Scenarios"), "*", Entries::FilesAndFolders), left);
+    EXPECT_THROW(removeLeftoverTemporaries(at("missing")), FileNotFound);
 }
 
 // A file on disk may hold "\" in its name; no game path can name it, and a path built from it

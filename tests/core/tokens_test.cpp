@@ -115,8 +115,8 @@ TEST(CellList, Cases) {
     }
 }
 
-// Every list of up to eleven bytes drawn from a letter, a space and a TAB: separators at every
-// position of an eight-byte block and in the tail after it.
+// Every list of up to eleven bytes drawn from a letter, a space and a TAB: separators and cells
+// at every position, alone and in runs.
 TEST(CellList, AgreesWithTheTokenLoopOnEveryShortList) {
     constexpr char kBytes[] = {'a', ' ', '\t'};
     std::string list;

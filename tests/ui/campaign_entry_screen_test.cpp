@@ -130,6 +130,22 @@ TEST_F(EntryScreenTest, NextOnTheListShowsEntryOneWithItsRowsAndMainGivesTheList
     EXPECT_EQ(campaignFile(kGameCampaigns, "NIGHTFALL.dat"), dat);
 }
 
+// A locked row's lists look disabled: their text dimmed, where an open row's is light grey.
+TEST_F(EntryScreenTest, ALockedRowsListsShowTheirTextDimmed) {
+    FrmCmpgn1* screen = editAndNext(openList(), "NIGHTFALL");
+    ASSERT_NE(screen, nullptr);
+    FrmCmpgn1& w = *screen;
+    ASSERT_TRUE(w.cmbMapList[1].isEnabled());
+    ASSERT_FALSE(w.cmbMapList[3].isEnabled());
+    ASSERT_FALSE(w.cmbMapList[3].text().empty());
+    const QColor text(192, 192, 192);
+    const QImage open = w.cmbMapList[1].grab().toImage();
+    const QImage locked = w.cmbMapList[3].grab().toImage();
+    EXPECT_GT(pixelsOf(open, text), 0);
+    EXPECT_EQ(pixelsOf(locked, text), 0);
+    EXPECT_GT(pixelsOf(locked, QColor(128, 128, 128)), 0);
+}
+
 TEST_F(EntryScreenTest, NextOnARowLeadsToItsEntryAndBackReturnsUntilTheListIsBack) {
     FrmCmpgn& list = openList();
     FrmCmpgn1* screen = editAndNext(list, "NIGHTFALL");

@@ -8,18 +8,22 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopeGuard>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "campaign/frm_cmpgn1.h"
 #include "campaign/frm_new_camp.h"
+#include "data/fsys.h"
 #include "data/map_list.h"
 #include "data/ui_texts.h"
 #include "demo_game_copy.h"
 #include "entities/frm_entities.h"
 #include "list_input.h"
 #include "scenario/frm_kmv.h"
+#include "support/unprivileged.h"
 #include "test_window.h"
 #include "ui/bitmap.h"
 #include "ui/combo.h"
@@ -35,6 +39,8 @@ using ui::Face;
 
 constexpr const char* kCampaigns = "ScenShell/Data/Campaigns/";
 constexpr const char* kGameCampaigns = "Campaigns/";
+// The editor's file of a campaign whose tables hold only an empty start record.
+constexpr const char* kEmptyStartRecord = "0,\"\",\"\",\"\",0,0,#FALSE#,0,\"\",\"\",\"\",0\r\n";
 
 // The button holds exactly the bitmap of the face, pixel for pixel.
 ::testing::AssertionResult paints(const ui::PictureButton& button, Face face) {
@@ -271,6 +277,36 @@ TEST_F(CampaignListTest, FilesWithoutANameBeforeTheirFirstDotAreNotListed) {
     EXPECT_EQ(captions(w), (std::vector<std::string>{"DRAFT", "NIGHTFALL", "ZED"}));
 }
 
+// Edit of a campaign whose file the user may not read says so, with the system's reason; only a
+// file that is not there is reported as not found. Run as a user without root's rights.
+TEST_F(CampaignListTest, EditOfAFileThatMayNotBeReadSaysWhy) {
+    using std::filesystem::perms;
+    setMode(game.path(), perms(0755));
+    setMode(game.write(std::string(kCampaigns) + "SECRET.txt", kEmptyStartRecord), perms(0200));
+    FrmCmpgn& w = openList();
+    const auto result = runUnprivileged([&] {
+        // The toolkit paints on threads that a child process does not have: nothing is painted.
+        w.setUpdatesEnabled(false);
+        editCampaign(w, "SECRET");
+        if (messages.shown.size() != 1) {
+            return 1;
+        }
+        const std::string said = messages.shown[0].text + "\n" + messages.shown[0].details;
+        const auto says = [&said](std::string_view part) {
+            return said.find(part) != std::string::npos;
+        };
+        if (says("not found") || !says("cannot be read") || !says(std::strerror(EACCES)) ||
+            !says("ScenShell\\Data\\Campaigns\\SECRET.txt")) {
+            return 2;
+        }
+        return model.gCampaign.gEditingCampaign ? 3 : 0;
+    });
+    if (!result) {
+        GTEST_SKIP() << "no user without root's rights over files can be had here";
+    }
+    EXPECT_EQ(*result, 0) << "1: no message or several, 2: another text, 3: opened";
+}
+
 TEST_F(CampaignListTest, NineRowsAreInViewAndTheArrowsBringTheRestIn) {
     for (int i = 1; i <= 8; ++i) {
         game.write(std::string(kCampaigns) + "C" + std::to_string(i) + ".txt", "");
@@ -428,6 +464,38 @@ TEST_F(CampaignListTest, EditThenSaveWritesBothFilesAsTheyWereAndReturnsToBrowse
     moveTo(*w.picBackground, {5, 5});
     EXPECT_TRUE(paints(*w.picSave, Face::Disabled));
     EXPECT_FALSE(model.gCampaign.gJustSaved);
+}
+
+// The game's file cannot be put in place after the editor's file was: the editor's file gets its
+// old bytes back, so both files are as they were, as the message says.
+TEST_F(CampaignListTest, ASaveWhoseSecondFileFailsLeavesBothOldFilesByteForByte) {
+    const std::string text = game.read(std::string(kCampaigns) + "NIGHTFALL.txt");
+    const std::string dat = game.read(std::string(kGameCampaigns) + "NIGHTFALL.dat");
+    const std::string oldText = text + "\r\n";  // a blank line, which a save leaves out
+    const std::string oldDat = "the game's old file\r\n";
+    game.write(std::string(kCampaigns) + "NIGHTFALL.txt", oldText);
+    game.write(std::string(kGameCampaigns) + "NIGHTFALL.dat", oldDat);
+    FrmCmpgn& w = openList();
+    editCampaign(w, "NIGHTFALL");
+    const auto noSeam = qScopeGuard([] { fsys::setSaveSeam({}); });
+    fsys::setSaveSeam([](fsys::SaveStep step, std::size_t file) {
+        return step == fsys::SaveStep::Rename && file == 1 ? EIO : 0;
+    });
+    click(*w.picSave);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].details.find(std::strerror(EIO)), std::string::npos);
+    EXPECT_NE(messages.shown[0].details.find("Campaigns\\NIGHTFALL.dat"), std::string::npos);
+    EXPECT_EQ(game.read(std::string(kCampaigns) + "NIGHTFALL.txt"), oldText);
+    EXPECT_EQ(game.read(std::string(kGameCampaigns) + "NIGHTFALL.dat"), oldDat);
+    expectMode(w, "NIGHTFALL", gStrEditMode);
+    EXPECT_TRUE(w.picSave->isEnabled()) << "the campaign can be saved again";
+
+    fsys::setSaveSeam({});
+    click(*w.picSave);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(game.read(std::string(kCampaigns) + "NIGHTFALL.txt"), text);
+    EXPECT_EQ(game.read(std::string(kGameCampaigns) + "NIGHTFALL.dat"), dat);
+    EXPECT_EQ(captions(w), (std::vector<std::string>{"DRAFT", "NIGHTFALL"}));
 }
 
 TEST_F(CampaignListTest, DeleteRemovesBothFilesOfTheCampaignAndNothingElse) {

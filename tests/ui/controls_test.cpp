@@ -89,6 +89,52 @@ TEST_F(MultiLineTextBoxTest, LinesCrossAsCrLfAndRefusedCharactersAreNotTaken) {
     EXPECT_EQ(box->text1252(), "ab\r\nc\xe9x\r\ny\r\nz");
 }
 
+// The box holds kMaxLength characters at most, a line break counting one; a longer text is cut.
+// A run of characters where a line cannot break, longer than any word, makes the text wrap
+// anywhere, as long as the text holds one.
+TEST_F(MultiLineTextBoxTest, HoldsItsLengthAtMostAndWrapsALongRunAnywhere) {
+    constexpr auto kMax = static_cast<std::size_t>(ui::MultiLineTextBox::kMaxLength);
+    std::string lines;
+    for (int i = 0; i < 100; ++i) {
+        lines += "123456789\r\n";  // ten characters in the box
+    }
+    lines.append(kMax - 1000, 'x');
+    EXPECT_TRUE(ui::MultiLineTextBox::holds(lines)) << "CR LF is one line break";
+    EXPECT_TRUE(ui::MultiLineTextBox::holds(std::string(kMax, 'x')));
+    EXPECT_FALSE(ui::MultiLineTextBox::holds(std::string(kMax + 1, 'x')));
+    EXPECT_FALSE(ui::MultiLineTextBox::holds(lines + "x"));
+
+    QWidget window;
+    auto* box = new ui::MultiLineTextBox(&window);
+    box->resize(200, 100);
+    showActive(window);
+    EXPECT_TRUE(box->setText1252(lines));
+    EXPECT_EQ(box->text1252(), lines);
+    EXPECT_FALSE(box->setText1252(std::string(kMax + 1, 'x')));
+    EXPECT_EQ(box->text1252(), std::string(kMax, 'x'));
+
+    const auto wrapsAnywhere = [&] { return box->wordWrapMode() == QTextOption::WrapAnywhere; };
+    box->setText1252("Neutralize the gunman and rescue the teller.");
+    EXPECT_FALSE(wrapsAnywhere());
+    // The longest run a line can hold unbroken: a word and the space after it.
+    box->setText1252(std::string(ui::MultiLineTextBox::kLongestWord - 1, 'x') + " and more");
+    EXPECT_FALSE(wrapsAnywhere());
+    box->setFocus();
+    for (int i = 0; i < ui::MultiLineTextBox::kLongestWord - 1; ++i) {
+        QTest::keyClick(box, Qt::Key_Right);
+    }
+    QTest::keyClick(box, Qt::Key_X);
+    EXPECT_TRUE(wrapsAnywhere()) << "typed one character longer";
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_FALSE(wrapsAnywhere());
+    std::string noBreak;
+    for (int i = 0; i < ui::MultiLineTextBox::kLongestWord; ++i) {
+        noBreak += "x\xa0";  // a no-break space breaks no line
+    }
+    box->setText1252(noBreak);
+    EXPECT_TRUE(wrapsAnywhere());
+}
+
 // The same text set again leaves the box as setting it does, whatever was done to the box since:
 // the cursor at the start, scrolled to the top, nothing to undo or redo, the text as given.
 TEST_F(MultiLineTextBoxTest, TheSameTextSetAgainShowsItAfresh) {
@@ -336,6 +382,52 @@ TEST_F(ComboWheelTest, APopupOpensInTheDesignFont) {
         ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
         delete list;
     }
+}
+
+// A list in the design's colours shows them open too: its items light grey on dark grey, the
+// chosen item in them swapped. Disabled, it shows its text dimmed.
+TEST_F(ComboWheelTest, AListShowsTheDesignsColoursOpenAndItsTextDimmedWhenDisabled) {
+    const QColor ground(64, 64, 64);
+    const QColor text(192, 192, 192);
+    const QColor dimmed(128, 128, 128);
+    auto& form = forms.get<ui::Form>();
+    twips::fixWindowSize(form, 6000, 3000);
+    auto* list = new ui::Combo(&form);
+    twips::place(*list, {300, 300, 3000, 315});
+    list->setDesignFont(ui::designFont(8.25, true));
+    ui::listColours(*list);
+    for (const char* item : {"Suspect", "Hostage", "Civilian"}) {
+        list->addItem(item);
+    }
+    list->showIndex(0);
+    showActive(form);
+    const auto closed = [&] { return form.grab(list->geometry()).toImage(); };
+    EXPECT_GT(pixelsOf(closed(), text), 0);
+
+    click(*list);
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << "the list did not open";
+    const QImage open = popup->grab().toImage();
+    const auto item = [&](int row) {
+        const QAbstractItemView& view = *list->view();
+        const QRect r = view.visualRect(view.model()->index(row, 0));
+        return open.copy(QRect(view.viewport()->mapTo(popup, r.topLeft()), r.size()));
+    };
+    const QImage chosen = item(0);
+    EXPECT_GT(pixelsOf(chosen, text), chosen.width() * chosen.height() / 2) << "its ground";
+    EXPECT_GT(pixelsOf(chosen, ground), 0) << "its text";
+    for (const int row : {1, 2}) {
+        const QImage other = item(row);
+        EXPECT_GT(pixelsOf(other, ground), other.width() * other.height() / 2) << row;
+        EXPECT_GT(pixelsOf(other, text), 0) << row;
+    }
+    EXPECT_EQ(pixelsOf(open, QColor(Qt::white)), 0);
+    QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+
+    list->setEnabled(false);
+    EXPECT_EQ(pixelsOf(closed(), text), 0);
+    EXPECT_GT(pixelsOf(closed(), dimmed), 0);
 }
 
 class ControlArrayTest : public WindowTest {};

@@ -26,6 +26,7 @@
 #include "demo_world.h"
 #include "support/temp_folder.h"
 #include "ui/button_designs.h"
+#include "ui/look.h"
 
 namespace vh {
 namespace {
@@ -81,6 +82,7 @@ TEST_F(DemoGame, HoldsEveryPictureTheWindowsLoadByName) {
         model_.gEntitiesArtDir + "Scn_radio_button1.bmp",
         model_.gEntitiesArtDir + "Scn_radio_button2.bmp",
         model_.gScenShellDir + "Estab\\missionmod.bmp",
+        ui::programIconPath(model_),
     };
     const auto addFaces = [&](const std::string& folder, const std::vector<std::string>& bases,
                               const std::vector<std::string>& suffixes) {
@@ -260,6 +262,7 @@ TEST_F(DemoGame, DrawsEveryBitmapAtItsSizeAs24BitBottomUp) {
         {model_.gScenShellDir + "Ce\\CE_Setup_button2.bmp", 25, 21},
         {model_.gScenShellDir + "Estab\\Bank.bmp", 247, 183},
         {model_.gScenShellDir + "Estab\\missionmod.bmp", 247, 183},
+        {ui::programIconPath(model_), 32, 32},
     };
     for (const demo::Character& c : world_.catalogue) {
         expected.push_back({model_.gCharsDir + c.skin + "_UI_S.bmp", 52, 82});

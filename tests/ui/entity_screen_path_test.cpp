@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/ui_texts.h"
@@ -171,6 +173,93 @@ TEST_F(EntityPathTest, MissionOutsideEditAndCreateOnlyHidesTheScreen) {
     EXPECT_FALSE(w.picSave->isEnabled());
     EXPECT_EQ(w.lblSuspectCnt->caption(), "");
     EXPECT_TRUE(w.txtObjStrings->toPlainText().isEmpty());
+}
+
+// A scenario as the editor writes it, whose characters in rows 1 and 5 are of a class on neither
+// side (VO).
+constexpr std::string_view kNeitherSideScenario =
+    "Mission_Info\r\n{\r\n\tMapName\tBank\r\n\tShortName\tn\r\n\r\n\t[FullDesc]\r\n\tTwo leads."
+    "\r\n\t[End]\r\n\r\n\tLoadingText\tNight\r\n}\r\n"
+    "Objectives\r\n{\r\n\tSuspect\tNeutralize\t3\r\n\tlead01\tRescue\t1\r\n}\r\n"
+    "VORN_Start\r\n{\r\n\tAlley\t191 192\r\n}\r\nTerr_Start\r\n{\r\n\tVault\t151 152 153\r\n}\r\n"
+    "Characters\r\n{\r\n"
+    "\tVOa_lead01\tlead01\t[Ada Vance]\tPrimary\tNone\t0\tNone\t0\t100\t 0 \t 0 \t 0 \t 0 \t 0 "
+    "\t 0 \t 0 \t 0 \t 0 \t151\t\t152\t\t\r\n"
+    "\tBGa_thug01\tthug01\t[Vic Sorell]\tNeutralize\tsmg01\t100\tpkp01\t100\t100\t 0 \t 1 \t 0 "
+    "\t 0 \t 0 \t 0 \t 0 \t 0 \t 0 \t151\t\t\r\n"
+    "\tBFa_gunm01\tgunm01\t[Mara Quell]\tNeutralize\tasr01\t80\tpkp01\t100\t90\t 0 \t 0 \t 0 "
+    "\t 0 \t 0 \t 0 \t 1 \t 0 \t 0 \t121\t\t\r\n"
+    "\tMHa_clrk01\tclrk01\t[Ed Farrow]\tNone\tNone\t0\tNone\t0\t100\t 0 \t 0 \t 0 \t 0 \t 0 \t 0 "
+    "\t 0 \t 0 \t 0 \t151\t\t\r\n"
+    "\tVOa_lead02\tlead02\t[Kurt Linde]\tNeutralize\tsmg01\t60\tpkp01\t40\t80\t 0 \t 1 \t 0 "
+    "\t 0 \t 0 \t 1 \t 0 \t 0 \t 0 \t121\t\t122\t\t\r\n"
+    "}\r\n";
+
+TEST_F(EntityPathTest, ACharacterOfNeitherSideIsKeptThroughLockClicksAndSave) {
+    writeScenario("LEADS.kmv", kNeitherSideScenario);
+    FrmKMV& w = start();
+    edit(w, "LEADS");
+    FrmEntities& e = showEntities(w);
+
+    // Each row shows its character's name, with no type.
+    for (const auto& [row, name] : {std::pair{1, "Ada Vance"}, std::pair{5, "Kurt Linde"}}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(e.cmbCharType[row].listIndex(), -1);
+        EXPECT_EQ(e.cmbCharName[row].text(), name);
+        EXPECT_EQ(model.gSlots[static_cast<std::size_t>(row)].Name, name);
+    }
+    EXPECT_EQ(e.lblName->caption(), "Ada Vance");
+
+    // Opening either row shows its slot as read.
+    click(e.picLock[5]);
+    EXPECT_EQ(e.lblName->caption(), "Kurt Linde");
+    EXPECT_EQ(e.lblHealth->caption(), "80");
+    EXPECT_EQ(e.cmbPriAmmo->text(), "60");
+    EXPECT_EQ(e.cmbCharName[5].text(), "Kurt Linde");
+    click(e.picLock[2]);
+    click(e.picLock[1]);
+    EXPECT_EQ(e.lblName->caption(), "Ada Vance");
+    EXPECT_EQ(e.cmbCharName[1].text(), "Ada Vance");
+    click(e.picLock[5]);
+    click(e.picLock[5]);
+    EXPECT_EQ(model.gSlots[1].Name, "Ada Vance");
+    EXPECT_EQ(model.gSlots[5].Name, "Kurt Linde");
+
+    click(*e.picFrmMissions);
+    click(*w.picSave);
+    ASSERT_EQ(w.mode(), FrmKMV::Mode::Browse)
+        << (messages.shown.empty() ? "" : messages.shown[0].text);
+    EXPECT_EQ(scenario("LEADS.kmv"), kNeitherSideScenario);
+}
+
+TEST_F(EntityPathTest, TheDuplicateRefusalNamesEachNameHeldTwiceAndItsRows) {
+    const std::string before = scenario("VAULT.kmv");
+    FrmKMV& w = start();
+    edit(w, "VAULT");
+    FrmEntities& e = showEntities(w);
+    // Row 7 takes Otto Krane (row 3's) and row 8 Ed Farrow (row 4's), chosen from their lists.
+    const auto chooseName = [&](int row, const std::string& name) {
+        const std::vector<std::string> items = itemsOf(e.cmbCharName[row]);
+        const auto at = std::find(items.begin(), items.end(), name);
+        ASSERT_NE(at, items.end()) << name;
+        choose(e.cmbCharName[row], static_cast<int>(at - items.begin()));
+    };
+    click(e.picLock[7]);
+    chooseName(7, "Otto Krane");
+    click(e.picLock[8]);
+    choose(e.cmbCharType[8], 1);  // Hostage
+    chooseName(8, "Ed Farrow");
+    click(*e.picFrmMissions);
+    messages.shown.clear();
+    click(*w.picSave);
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, gStrDuplicateChars);
+    EXPECT_EQ(messages.shown[0].details,
+              "Name: Otto Krane\nRows: 3, 7\nName: Ed Farrow\nRows: 4, 8");
+    EXPECT_EQ(w.mode(), FrmKMV::Mode::Edit);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(scenario("VAULT.kmv"), before);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // Quit and Campaign, and the decisions that keep files and slots safe.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 
@@ -278,6 +280,99 @@ TEST_F(MainWindowCommandsTest, AMissingCellGroupFileStopsEditAndNew) {
     EXPECT_TRUE(w.isEnabled());
     EXPECT_EQ(w.mode(), FrmKMV::Mode::Preview);
     EXPECT_TRUE(w.picNew->isEnabled());
+}
+
+// A mission text longer than its box holds, on a line without a space: the preview shows it cut
+// and names the file; Edit refuses it and changes nothing.
+TEST_F(MainWindowCommandsTest, ATextLongerThanItsBoxIsShownCutAndCannotBeEdited) {
+    const std::string original = scenario("ALARM.kmv");
+    const std::string tooLong(ui::MultiLineTextBox::kMaxLength + 4465, 'x');
+    struct Case {
+        std::string_view box;
+        std::string_view line;  // the line that takes the long text
+        ui::MultiLineTextBox* FrmKMV::*cut;
+        std::string kept;  // what the other box shows
+    };
+    const Case cases[] = {
+        {gStrFullDescBox, "\tBank drill 9: a gunman holds a teller.", &FrmKMV::txtFullDesc,
+         "Bank, drill 9"},
+        {gStrLoadingTextBox, "\tLoadingText\tBank, drill 9", &FrmKMV::txtLoadingText, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        std::string bytes = original;
+        const std::size_t at = bytes.find(c.line);
+        ASSERT_NE(at, std::string::npos);
+        const std::size_t end = bytes.find("\r\n", at);
+        bytes.replace(at, end - at,
+                      std::string(c.line.substr(0, c.line.rfind('\t') + 1)) + tooLong);
+        writeScenario("ALARM.kmv", bytes);
+        messages.shown.clear();
+
+        FrmKMV& w = start();
+        click(showRow(w, rowOf(w, "ALARM")));
+        EXPECT_EQ(messageTexts(), Names{std::string(gStrTextCutStart) + std::string(c.box) +
+                                        std::string(gStrTextCutEnd) + "Scenarios\\ALARM.kmv"});
+        EXPECT_EQ(text(*(w.*c.cut)), tooLong.substr(0, ui::MultiLineTextBox::kMaxLength));
+        if (!c.kept.empty()) {
+            EXPECT_EQ(text(*w.txtLoadingText), c.kept);
+        }
+
+        messages.shown.clear();
+        click(*w.picEdit);
+        EXPECT_EQ(messageTexts(), Names{std::string(gStrTextTooLongStart) + std::string(c.box) +
+                                        std::string(gStrTextTooLongEnd) + "Scenarios\\ALARM.kmv"});
+        EXPECT_EQ(w.mode(), FrmKMV::Mode::Preview);
+        EXPECT_TRUE(w.picEdit->isEnabled());
+        EXPECT_TRUE(w.picDelete->isEnabled());
+        EXPECT_TRUE(w.picNew->isEnabled());
+        EXPECT_TRUE(w.lblCreating->isHidden());
+        EXPECT_FALSE(w.txtFullDesc->isEnabled());
+        EXPECT_GT(rows(w).size(), 1u) << "the list is whole";
+        EXPECT_EQ(scenario("ALARM.kmv"), bytes);
+        forms.unloadAll();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A line without a space that the box holds is shown whole and edited; typing or pasting past
+// what the box holds inserts nothing, and the text saved is the text shown.
+TEST_F(MainWindowCommandsTest, TypingOrPastingPastWhatTheBoxHoldsInsertsNothing) {
+    const std::string line(ui::MultiLineTextBox::kMaxLength - 5, 'x');
+    std::string bytes = scenario("ALARM.kmv");
+    const std::size_t at = bytes.find("Bank drill 9:");
+    bytes.replace(at, bytes.find("\r\n", at) - at, line);
+    writeScenario("ALARM.kmv", bytes);
+
+    FrmKMV& w = start();
+    click(showRow(w, rowOf(w, "ALARM")));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(text(*w.txtFullDesc), line);
+    click(*w.picEdit);
+    ASSERT_EQ(w.mode(), FrmKMV::Mode::Edit);
+
+    typeAtEnd(w, w.txtFullDesc, "abc");
+    const auto paste = [&](const char* pasted) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        QTest::keyClick(w.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    };
+    paste("def");
+    EXPECT_EQ(text(*w.txtFullDesc), line + "abc") << "a paste past the end: nothing of it";
+    paste("de");
+    type(w, "f");
+    QTest::keyClick(w.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(text(*w.txtFullDesc), line + "abcde") << "full: no key, no line break";
+    QTest::keyClick(w.windowHandle(), Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(w.windowHandle(), Qt::Key_Left, Qt::ShiftModifier);
+    paste("yz");
+    QTest::keyClick(w.windowHandle(), Qt::Key_Backspace);
+    type(w, "!");
+    EXPECT_EQ(text(*w.txtFullDesc), line + "abcy!") << "in place of a selection";
+
+    click(*w.picSave);
+    EXPECT_TRUE(messages.shown.empty());
+    const ScenarioRead read = sReadScenarioDat(scenario("ALARM.kmv"), "ALARM.kmv", ReadMode::Full);
+    EXPECT_EQ(read.FullDesc, line + "abcy!");
 }
 
 TEST_F(MainWindowCommandsTest, NewNamesACreatedScenarioInCapitals) {

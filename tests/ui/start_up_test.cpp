@@ -3,10 +3,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "data/campaign_files.h"
+#include "data/fsys.h"
+#include "data/model.h"
+#include "demo_game_copy.h"
 #include "scenario/single_copy.h"
+#include "support/unprivileged.h"
 
 namespace vh {
 namespace {
@@ -101,6 +111,66 @@ TEST(StartUp, NoToolkitWarningWithoutARuntimeFolder) {
     EXPECT_EQ(QFileInfo(temp.path() + QStringLiteral("/") + made[0]).permissions() & 0x7777,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                   QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+}
+
+// A campaign save cut off between putting its two files in place (its process killed there) is
+// finished when the editor starts next, and the temporary files that cut-off saves left in the
+// game's folders go.
+TEST(StartUp, FinishesACutOffCampaignSaveAndRemovesLeftoverTemporaryFiles) {
+    testing::TempFolder game;
+    testing::copyDemoGame(game);
+    const std::string text = "ScenShell/Data/Campaigns/NIGHTFALL.txt";
+    const std::string dat = "Campaigns/NIGHTFALL.dat";
+    const std::string oldDat = "the game's old file\r\n";
+    game.write(dat, oldDat);
+    Model model;
+    model.setFolders(game.str());
+    sGetCampData(model, "NIGHTFALL");
+    model.gCampRows.row(0, 0).Media = "cut off";
+    model.gCampaign.gCampaignName = "NIGHTFALL";
+    const CampaignFileBytes saved = buildCampaignFiles(model.gCampRows, "", "");
+    const auto result = testing::runInChild([&] {
+        fsys::setSaveSeam([](fsys::SaveStep step, std::size_t file) {
+            if (step == fsys::SaveStep::Rename && file == 1) {
+                ::raise(SIGKILL);
+            }
+            return 0;
+        });
+        saveCampaign(model);
+        return 0;
+    });
+    ASSERT_EQ(result, 128 + SIGKILL);
+    ASSERT_EQ(game.read(text), saved.text);
+    ASSERT_EQ(game.read(dat), oldDat) << "the pair is split";
+    const std::vector<std::string> leftovers = {"Scenarios/.ALARM.kmv.tmp999-0",
+                                                "ScenShell/Data/Campaigns/.DRAFT.txt.tmp999-1",
+                                                "Campaigns/.DRAFT.dat.tmp999-2"};
+    for (const std::string& file : leftovers) {
+        game.write(file, "cut off");
+    }
+    // Everything of the game's folders that a listing leaves out: the names with a leading dot.
+    const auto hidden = [&game] {
+        QStringList names;
+        for (const char* folder : {"Scenarios", "ScenShell/Data/Campaigns", "Campaigns"}) {
+            names += QDir(QString::fromStdString((game.path() / folder).string()))
+                         .entryList(QDir::Files | QDir::Hidden | QDir::System)
+                         .filter(QRegularExpression(QStringLiteral("^\\.")));
+        }
+        return names;
+    };
+    ASSERT_FALSE(hidden().isEmpty());
+
+    QProcess editor;
+    ASSERT_TRUE(startCopy(editor, QString::fromStdString(game.str())));
+    for (int i = 0; i < 600 && !hidden().isEmpty(); ++i) {
+        QThread::msleep(50);
+    }
+    EXPECT_EQ(editor.state(), QProcess::Running);
+    editor.kill();
+    editor.waitForFinished();
+    EXPECT_EQ(hidden(), QStringList());
+    EXPECT_EQ(game.read(text), saved.text);
+    EXPECT_EQ(game.read(dat), saved.game) << "the save was finished";
 }
 
 }  // namespace

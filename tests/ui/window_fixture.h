@@ -29,6 +29,17 @@
 
 namespace vh::testing {
 
+// How many pixels of the picture have the colour.
+inline int pixelsOf(const QImage& picture, const QColor& colour) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            n += picture.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+        }
+    }
+    return n;
+}
+
 // Records every message; answers questions as scripted (No when nothing is scripted).
 class FakeMessages : public ui::Messages {
   public:

@@ -188,4 +188,43 @@ QImage lockPicture(QSize size, bool locked) {
     return image;
 }
 
+QImage programIcon(QSize size) {
+    QImage image = canvas(size, ink::kNight);
+    QPainter p(&image);
+    smooth(p);
+    const double w = size.width();
+    const double h = size.height();
+    // The shield: flat top, sides that run down to a point.
+    QPainterPath shield;
+    shield.moveTo(w * 0.12, h * 0.08);
+    shield.lineTo(w * 0.88, h * 0.08);
+    shield.lineTo(w * 0.88, h * 0.50);
+    shield.quadTo(w * 0.86, h * 0.80, w * 0.50, h * 0.95);
+    shield.quadTo(w * 0.14, h * 0.80, w * 0.12, h * 0.50);
+    shield.closeSubpath();
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, QColor(46, 53, 71));
+    g.setColorAt(1, ink::kPanel);
+    p.setPen(QPen(ink::kSteel, std::max(1.0, w / 24.0)));
+    p.setBrush(g);
+    p.drawPath(shield);
+    // The sight: a ring and four ticks, in the game's red.
+    const QPointF centre(w * 0.50, h * 0.47);
+    const double r = w * 0.25;
+    p.setPen(QPen(ink::kRed, std::max(1.4, w / 14.0), Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(centre, r, r);
+    const double in = r * 0.55;
+    const double out = r * 1.45;
+    p.drawLine(QPointF(centre.x() - out, centre.y()), QPointF(centre.x() - in, centre.y()));
+    p.drawLine(QPointF(centre.x() + in, centre.y()), QPointF(centre.x() + out, centre.y()));
+    p.drawLine(QPointF(centre.x(), centre.y() - out), QPointF(centre.x(), centre.y() - in));
+    p.drawLine(QPointF(centre.x(), centre.y() + in), QPointF(centre.x(), centre.y() + out));
+    const QString v = QStringLiteral("V");
+    const QSize room(static_cast<int>(r * 1.2), static_cast<int>(r * 1.1));
+    drawCentred(p, QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r).toAlignedRect(), v,
+                fitFont(v, room, static_cast<int>(h / 2)), ink::kBright);
+    return image;
+}
+
 }  // namespace vh::demo::art

@@ -1,4 +1,4 @@
-// Button faces and the small state pictures (radios, locks).
+// Button faces, the small state pictures (radios, locks) and the program's icon.
 #pragma once
 
 #include <QImage>
@@ -23,5 +23,8 @@ QImage radioPicture(QSize size, bool on);
 
 // Row lock: closed padlock (row locked) or open padlock (row open).
 QImage lockPicture(QSize size, bool locked);
+
+// The program's icon: the game's red sight over a dark shield, a V in its middle.
+QImage programIcon(QSize size);
 
 }  // namespace vh::demo::art

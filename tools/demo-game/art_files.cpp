@@ -111,6 +111,9 @@ std::vector<BitmapFile> bitmapFiles(const World& world) {
     files.push_back({entities + "open.bmp", Family::Symbols, [] {
                          return lockPicture({13, 13}, false);
                      }});
+    files.push_back({missions + "Scn_icon.bmp", Family::Symbols, [] {
+                         return programIcon({32, 32});
+                     }});
 
     for (const MapDef& m : world.maps) {
         if (m.establishing) {
